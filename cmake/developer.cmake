@@ -1,0 +1,39 @@
+# What is never shipped: the headless host, the tools built on it, and the tests.
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
+dolgaran_library(support tests/support USES app sdl)
+target_include_directories(support PUBLIC tests)
+
+dolgaran_library(autoplay tools/autoplay EXCEPT main.cpp USES support)
+target_include_directories(autoplay PUBLIC tools)
+if(EXISTS ${PROJECT_SOURCE_DIR}/tools/autoplay/main.cpp) # TEMPORARY condition
+  add_executable(dolgaran-autoplay tools/autoplay/main.cpp)
+  target_link_libraries(dolgaran-autoplay PRIVATE autoplay)
+endif()
+
+dolgaran_sources(benchmarks tools/bench)
+if(benchmarks) # TEMPORARY condition
+  add_executable(dolgaran-bench ${benchmarks})
+  target_link_libraries(dolgaran-bench PRIVATE autoplay benchmark::benchmark_main)
+endif()
+
+# One program for each folder of tests/, named test-<folder>. The target "tests" builds them all.
+enable_testing()
+include(GoogleTest)
+add_custom_target(tests)
+file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES ON RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
+list(REMOVE_ITEM folders support)
+foreach(folder IN LISTS folders)
+  dolgaran_sources(sources tests/${folder})
+  if(NOT sources)
+    continue()
+  endif()
+  add_executable(test-${folder} EXCLUDE_FROM_ALL ${sources})
+  target_link_libraries(test-${folder} PRIVATE autoplay GTest::gmock_main PkgConfig::SDL PkgConfig::HTTPLIB)
+  target_compile_definitions(test-${folder} PRIVATE DOLGARAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_compile_options(test-${folder} PRIVATE -O0) # Optimising a test takes longer than running it.
+  gtest_discover_tests(test-${folder} DISCOVERY_MODE PRE_TEST TEST_PREFIX ${folder}. PROPERTIES TIMEOUT 600)
+  add_dependencies(tests test-${folder})
+endforeach()

@@ -1,0 +1,22 @@
+# Sources are found by folder, so a new file needs no list edited.
+
+# Sets <result> to every source below <folder>, less those whose path in it begins with one of the further arguments.
+function(dolgaran_sources result folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(exception IN LISTS ARGN)
+    list(FILTER sources EXCLUDE REGEX "^${folder}/${exception}")
+  endforeach()
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# dolgaran_library(<name> <folder> [EXCEPT <path>...] [USES <target>...] [PRIVATELY <target>...])
+function(dolgaran_library name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "EXCEPT;USES;PRIVATELY")
+  dolgaran_sources(sources ${folder} ${arg_EXCEPT})
+  if(NOT sources) # TEMPORARY: until every folder has a source.
+    file(CONFIGURE OUTPUT empty.cpp CONTENT "")
+    set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATELY})
+endfunction()

@@ -1,0 +1,34 @@
+# The steps that build, play and test share. Sourcing this moves to the root of the project.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+install_missing_packages() {
+  if ! command -v dpkg-query >/dev/null; then
+    echo "Not a Debian system: make sure that you have the likes of scripts/packages.txt." >&2
+    return
+  fi
+  local wanted installed missing as_root=()
+  wanted=$(grep -v -e '^#' -e '^$' scripts/packages.txt | sort)
+  installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
+  mapfile -t missing < <(comm -23 <(echo "$wanted") <(echo "$installed"))
+  ((${#missing[@]})) || return 0
+
+  echo "Installing ${missing[*]}"
+  ((EUID == 0)) || as_root=(sudo)
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build_assets() {
+  [[ -f assets/CMakeLists.txt ]] || return 0 # TEMPORARY
+  [[ -f build/assets/build.ninja ]] || cmake -S assets -B build/assets -G Ninja
+  cmake --build build/assets
+}
+
+# build_code PRESET [TARGET...]
+build_code() {
+  local preset=$1
+  shift
+  [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+  cmake --build --preset "$preset" --target "${@:-all}"
+}
