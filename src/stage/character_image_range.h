@@ -17,4 +17,12 @@ struct CharacterImageRange {
   constexpr bool operator==(const CharacterImageRange&) const = default;
 };
 
+// The top-left corner of the face on a fighter's sheet.
+struct FacePoint {
+  int x = 0;
+  int y = 0;
+
+  constexpr bool operator==(const FacePoint&) const = default;
+};
+
 }  // namespace dolgaran
