@@ -1,0 +1,94 @@
+#include "frame/utility.h"
+
+#include <string>
+
+namespace dolgaran::Utility {
+
+Image DrawImage(const Texture& picture, Point position, Pivot pivot, Canvas canvas) {
+  return DrawRawImage(picture, position, pivot, {0, 0, picture->width, picture->height}, canvas);
+}
+
+Image DrawImage(const Texture& picture, Point position, Canvas canvas) {
+  return DrawImage(picture, position, Constants::InitImagePivot, canvas);
+}
+
+Image DrawImageLeft(const Texture& picture, Point position, Canvas canvas) {
+  return DrawImage(picture, position, PivotTopLeft, canvas);
+}
+
+Image DrawRawImage(const Texture& sheet, Point position, Pivot pivot, Rect rect, Canvas canvas) {
+  Image image = canvas.CreateImage(sheet, rect, pivot);
+  image.ChangePosition(position);
+  return image;
+}
+
+Image DrawRawImage(const Texture& sheet, Point position, Rect rect, Canvas canvas) {
+  return DrawRawImage(sheet, position, Constants::InitImagePivot, rect, canvas);
+}
+
+Image DrawRawImageLeft(const Texture& sheet, Point position, Rect rect, Canvas canvas) {
+  return DrawRawImage(sheet, position, PivotTopLeft, rect, canvas);
+}
+
+Text DrawText(std::string_view text, int textSize, Point position, Pivot pivot, Canvas canvas, Color color) {
+  Text label = canvas.CreateText(text, textSize, pivot);
+  label.SetColor(color);
+  label.ChangePosition(position);
+  return label;
+}
+
+Text DrawText(std::string_view text, int textSize, Point position, Canvas canvas, Color color) {
+  return DrawText(text, textSize, position, Constants::InitTextPivot, canvas, color);
+}
+
+Text DrawTextLeft(std::string_view text, int textSize, Point position, Canvas canvas, Color color) {
+  return DrawText(text, textSize, position, PivotTopLeft, canvas, color);
+}
+
+Text DrawTextRight(std::string_view text, int textSize, Point position, Canvas canvas, Color color) {
+  return DrawText(text, textSize, position, PivotTopRight, canvas, color);
+}
+
+Text DrawNumberText(int number, int textSize, Point position, Canvas canvas, Color color) {
+  return DrawTextRight(std::to_string(number), textSize, position, canvas, color);
+}
+
+Panel DrawFillRect(Point corner, Point size, Color color, Canvas canvas) {
+  Panel panel = canvas.CreatePanel(size, PivotTopLeft);
+  panel.SetColor(color);
+  panel.ChangePosition(corner);
+  return panel;
+}
+
+Panel DrawFillView(Color color, Canvas canvas) {
+  return DrawFillRect({0, 0}, {ScreenWidth, ScreenHeight}, color, canvas);
+}
+
+Panel DrawVerticalLine(Point start, float endY, float lineWidth, Color color, Canvas canvas) {
+  return DrawFillRect(start, {lineWidth, endY - start.y}, color, canvas);
+}
+
+Panel DrawHorizonLine(Point start, float endX, float lineWidth, Color color, Canvas canvas) {
+  return DrawFillRect(start, {endX - start.x, lineWidth}, color, canvas);
+}
+
+RectOutline DrawRect(Point corner, Point size, float lineWidth, Color color, Canvas canvas) {
+  RectOutline outline;
+  for (Panel& side : outline) side = DrawFillRect(corner, {}, color, canvas);
+  UpdateDrawRect(outline, corner, size, lineWidth);
+  return outline;
+}
+
+void UpdateDrawRect(RectOutline& outline, Point corner, Point size, float lineWidth) {
+  const auto place = [corner](Panel side, Point offset, Point sideSize) {
+    side.ChangePosition(corner + offset);
+    side.SetSize(sideSize);
+  };
+  auto& [left, top, right, bottom] = outline;
+  place(left, {0, 0}, {lineWidth, size.y + lineWidth});
+  place(top, {0, 0}, {size.x, lineWidth});
+  place(right, {size.x, 0}, {lineWidth, size.y + lineWidth});
+  place(bottom, {0, size.y}, {size.x, lineWidth});
+}
+
+}  // namespace dolgaran::Utility
