@@ -1,0 +1,11 @@
+#include "painter/interface/pictures.h"
+
+int main(int argc, char** argv) {
+  using namespace dolgaran::painter;
+  Gallery gallery(argc, argv);
+  for (const auto add :
+       {AddButtons, AddFrames, AddItems, AddEquipment, AddEffects, AddWords, AddTownMap, AddAdverts, AddTitle}) {
+    add(gallery);
+  }
+  return gallery.PaintAll();
+}
