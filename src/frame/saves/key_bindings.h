@@ -45,6 +45,9 @@ struct KeyBindings {
     return JoystickButton(gamepadButton[static_cast<std::size_t>(binding)]);
   }
 
+  // Restores the four fighting actions, and the menu and title keys only where one would else lie dead under another.
+  void DefaultKeySetting();
+
   bool operator==(const KeyBindings&) const = default;
 };
 

@@ -28,12 +28,8 @@ bool SpriteButton::ButtonRelease(Point touchPosition) {
   return IsWithinRange(touchPosition);
 }
 
-void SpriteButton::ButtonOn() {
-  if (!IsDisable()) SetSwitch(SwitchKbn::On);
-}
-
-void SpriteButton::ButtonOff() {
-  if (!IsDisable()) SetSwitch(SwitchKbn::Off);
+void SpriteButton::ShowPressed(bool pressed) {
+  if (!IsDisable()) SetSwitch(pressed ? SwitchKbn::On : SwitchKbn::Off);
 }
 
 bool SpriteButton::IsWithinRange(Point position, int adjustY) const {

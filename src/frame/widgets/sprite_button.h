@@ -43,8 +43,9 @@ class SpriteButton {
   // Lets go of a pressed button; true, to fire it, if the point is still on it.
   bool ButtonRelease(Point touchPosition);
   // Shown pressed or normal, unless it is disabled.
-  void ButtonOn();
-  void ButtonOff();
+  void ShowPressed(bool pressed);
+  void ButtonOn() { ShowPressed(true); }
+  void ButtonOff() { ShowPressed(false); }
 
   bool IsOn() const { return switchKbn == SwitchKbn::On; }
   bool IsDisable() const { return switchKbn == SwitchKbn::Disable; }

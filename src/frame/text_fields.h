@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+// Cutting text into fields. The results are views of the text given.
+namespace dolgaran {
+
+// Empty fields are kept, so there is always one more field than separators.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+// Without the white space at either end, the ideographic space included.
+std::string_view Trim(std::string_view text);
+
+}  // namespace dolgaran
