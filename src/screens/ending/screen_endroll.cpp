@@ -1,0 +1,51 @@
+#include "screens/ending/screen_endroll.h"
+
+#include <string>
+
+#include "frame/utility.h"
+#include "frame/widgets/frame_text.h"
+
+namespace dolgaran {
+namespace {
+
+constexpr Point PositionStartString{328, ScreenHeight};
+constexpr int StringHeight = 48;
+constexpr int ScrollSpeed = 2;
+constexpr int ClosingEventId = 11006;
+
+std::vector<std::string> MakeStaffRollStringList(const Settings& settings) {
+  std::vector<std::string> lines{"　　Staff", "", ""};
+  for (const char* role : {"Game design", "Program", "Scenario", "Graphics", "Music composer", "Sound effect"}) {
+    lines.insert(lines.end(), {role, "　" + settings.creditName, ""});
+  }
+  lines.insert(lines.end(), {"", settings.creditNotice});
+  return lines;
+}
+
+}  // namespace
+
+ScreenEndroll::ScreenEndroll(GameProperty& property, FadeKbn fadeKbn, const TransitionData& data)
+    : ScreenBase(property, fadeKbn), charaTextures(data.EnemyTextureList) {
+  gameProperty.audio.PlayBGM(BgmKbn::Main);
+}
+
+void ScreenEndroll::InitDraw() {
+  Utility::DrawImage(gameProperty.LoadTexture("Image/title"), {400, 100}, mainCanvas).SetAlpha(0.5F);
+  scrollCanvas = mainCanvas.CreateCanvas();
+  for (const std::string& line : MakeStaffRollStringList(gameProperty.settings)) {
+    FrameText(line, TextSize, PositionStartString + Point{0, rollHeight}, PivotTopLeft, scrollCanvas);
+    rollHeight += StringHeight;
+  }
+}
+
+void ScreenEndroll::Loop() {
+  scrollY += ScrollSpeed;
+  if (scrollY <= ScreenHeight + rollHeight) {
+    scrollCanvas.AddPositionY(-ScrollSpeed);
+    return;
+  }
+  const int scriptNo = gameProperty.saveData.scenarioKbn;
+  FadeOutBlack(ScreenKbn::Event, TransitionData::ForEvent(scriptNo, ClosingEventId, charaTextures));
+}
+
+}  // namespace dolgaran
