@@ -44,6 +44,8 @@ inline constexpr std::array<EquipmentInfo, EquipmentKbnCount> EquipmentCatalogue
 
 constexpr const EquipmentInfo& EquipmentRow(EquipmentKbn kbn) { return EquipmentCatalogue[Index(kbn)]; }
 
+// A description of either catalogue, with that text in place of its "=v".
+std::string FillInValue(std::string_view description, std::string_view value);
 // The description with its bonus filled in.
 std::string EquipmentDescription(EquipmentKbn kbn);
 

@@ -10,9 +10,6 @@
 
 namespace dolgaran {
 
-inline constexpr int GetMaxCount = 3;  // How many of each consumable can be held.
-inline constexpr int MaxMoney = 999'999;
-
 // One row of the item catalogue.
 struct ItemInfo {
   std::string_view name;
