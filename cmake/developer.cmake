@@ -8,10 +8,8 @@ target_include_directories(support PUBLIC tests)
 
 dolgaran_library(autoplay tools/autoplay EXCEPT main.cpp USES support)
 target_include_directories(autoplay PUBLIC tools)
-if(EXISTS ${PROJECT_SOURCE_DIR}/tools/autoplay/main.cpp) # TEMPORARY condition
-  add_executable(dolgaran-autoplay tools/autoplay/main.cpp)
-  target_link_libraries(dolgaran-autoplay PRIVATE autoplay)
-endif()
+add_executable(dolgaran-autoplay tools/autoplay/main.cpp)
+target_link_libraries(dolgaran-autoplay PRIVATE autoplay)
 
 dolgaran_sources(benchmarks tools/bench)
 if(benchmarks) # TEMPORARY condition
@@ -31,7 +29,7 @@ foreach(folder IN LISTS folders)
     continue()
   endif()
   add_executable(test-${folder} EXCLUDE_FROM_ALL ${sources})
-  target_link_libraries(test-${folder} PRIVATE autoplay GTest::gmock_main PkgConfig::SDL PkgConfig::HTTPLIB)
+  target_link_libraries(test-${folder} PRIVATE autoplay GTest::gmock_main PkgConfig::HTTPLIB)
   target_compile_definitions(test-${folder} PRIVATE DOLGARAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_compile_options(test-${folder} PRIVATE -O0) # Optimising a test takes longer than running it.
   gtest_discover_tests(test-${folder} DISCOVERY_MODE PRE_TEST TEST_PREFIX ${folder}. PROPERTIES TIMEOUT 600)

@@ -20,7 +20,6 @@ install_missing_packages() {
 }
 
 build_assets() {
-  [[ -f assets/CMakeLists.txt ]] || return 0 # TEMPORARY
   [[ -f build/assets/build.ninja ]] || cmake -S assets -B build/assets -G Ninja
   cmake --build build/assets
 }

@@ -1,0 +1,127 @@
+#include "host/input_collector.h"
+
+#include <utf8/unchecked.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace dolgaran {
+
+void InputCollector::PressKey(KeyCode key) {
+  if (keysDown.Contains(key)) return;
+  keysDown.Add(key);
+  next.heldKeys.Add(key);
+}
+
+void InputCollector::ReleaseKey(KeyCode key) {
+  if (!keysDown.Contains(key)) return;
+  keysDown.Remove(key);
+  next.releasedKeys.Add(key);
+}
+
+void InputCollector::HoldKeys(KeySet held, KeySet among) {
+  const KeySet released = (keysDown & among) - held;
+  next.heldKeys = next.heldKeys | (held - keysDown);
+  next.releasedKeys = next.releasedKeys | released;
+  keysDown = (keysDown - released) | held;
+}
+
+void InputCollector::SetAxes(int horizontal, int vertical) {
+  if (horizontal != 0 && horizontal != horizontalAxis) next.horizontalAxis = horizontal;
+  if (vertical != 0 && vertical != verticalAxis) next.verticalAxis = vertical;
+  horizontalAxis = horizontal;
+  verticalAxis = vertical;
+}
+
+void InputCollector::PressMouse() {
+  mouseDown = true;
+  mousePress = mousePosition;
+}
+
+void InputCollector::BeginTouch(int fingerId, Point position) {
+  EndTouch(fingerId, TouchPhase::Canceled);  // In case its last end was lost.
+  fingers.push_back({.id = fingerId, .position = position, .start = position});
+}
+
+void InputCollector::MoveTouch(int fingerId, Point position) {
+  if (Finger* finger = FindFinger(fingerId)) finger->position = position;
+}
+
+void InputCollector::EndTouch(int fingerId, TouchPhase ending) {
+  if (Finger* finger = FindFinger(fingerId)) finger->ending = ending;
+}
+
+void InputCollector::Type(std::string_view text) {
+  composition.clear();
+  next.text.committed += text;
+}
+
+void InputCollector::Backspace() {
+  std::string& typed = next.text.committed;
+  if (typed.empty()) {
+    ++next.text.backspaceCount;
+    return;
+  }
+  auto last = typed.end();
+  utf8::unchecked::prior(last);
+  typed.erase(last, typed.end());
+}
+
+void InputCollector::ReleaseAll() {
+  HoldKeys({}, keysDown);
+  SetAxes(0, 0);
+  ReleaseMouse();
+  for (Finger& finger : fingers) finger.ending = finger.ending.value_or(TouchPhase::Canceled);
+  composition.clear();
+}
+
+InputSnapshot InputCollector::TakeSnapshot() {
+  InputSnapshot snapshot = std::exchange(next, {});
+  snapshot.heldKeys = snapshot.heldKeys | keysDown;
+  if (horizontalAxis != 0) snapshot.horizontalAxis = horizontalAxis;
+  if (verticalAxis != 0) snapshot.verticalAxis = verticalAxis;
+  snapshot.text.composition = composition;
+  ReportMouse(snapshot.mouse);
+  ReportTouches(snapshot.touches);
+  return snapshot;
+}
+
+InputCollector::Finger* InputCollector::FindFinger(int fingerId) {
+  const auto found = std::ranges::find_if(fingers, [&](const Finger& f) { return f.id == fingerId && !f.ending; });
+  return found == fingers.end() ? nullptr : &*found;
+}
+
+void InputCollector::ReportMouse(MouseInput& mouse) {
+  mouse.position = mousePosition;
+  if (mouseReportedDown) {
+    // A new press waits until the release before it has been reported.
+    mouse.held = mouseDown && !mousePress;
+    mouse.released = !mouse.held;
+  } else if (mousePress) {
+    mouse.position = *std::exchange(mousePress, std::nullopt);
+    mouse.pressed = mouse.held = true;
+  }
+  mouseReportedDown = mouse.held;
+}
+
+void InputCollector::ReportTouches(std::vector<TouchInput>& touches) {
+  for (auto finger = fingers.begin(); finger != fingers.end();) {
+    if (!finger->reported) {
+      // A finger that comes down again waits for its earlier touch to end.
+      if (std::ranges::find(touches, finger->id, &TouchInput::fingerId) == touches.end()) {
+        touches.push_back({finger->id, TouchPhase::Began, finger->start});
+        finger->reported = finger->start;
+      }
+    } else if (finger->ending) {
+      touches.push_back({finger->id, *finger->ending, finger->position});
+      finger = fingers.erase(finger);
+      continue;
+    } else {
+      const bool moved = std::exchange(finger->reported, finger->position) != finger->position;
+      touches.push_back({finger->id, moved ? TouchPhase::Moved : TouchPhase::Stationary, finger->position});
+    }
+    ++finger;
+  }
+}
+
+}  // namespace dolgaran

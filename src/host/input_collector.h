@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "host/input.h"
+
+namespace dolgaran {
+
+// Gathers what happens between two steps into one snapshot, so that nothing shorter than a step is lost. A machine
+// feeds it from its events, and a script by hand. Positions are view coordinates.
+class InputCollector {
+ public:
+  void PressKey(KeyCode key);
+  void ReleaseKey(KeyCode key);
+  // Presses and releases whichever of those keys it takes to hold just `held` of them.
+  void HoldKeys(KeySet held, KeySet among);
+  void PressBackKey() { next.backKey = true; }
+  void SetAxes(int horizontal, int vertical);
+
+  void MoveMouse(Point position) { mousePosition = position; }
+  void PressMouse();
+  void ReleaseMouse() { mouseDown = false; }
+
+  void BeginTouch(int fingerId, Point position);
+  void MoveTouch(int fingerId, Point position);
+  void EndTouch(int fingerId, TouchPhase ending = TouchPhase::Ended);
+
+  void Type(std::string_view text);
+  void Compose(std::string_view text) { composition = text; }
+  bool IsComposing() const { return !composition.empty(); }
+  void Backspace();
+  void FinishTyping() { next.text.done = true; }
+
+  // Lets go of every key, axis and button, and cancels every touch.
+  void ReleaseAll();
+
+  InputSnapshot TakeSnapshot();
+
+ private:
+  struct Finger {
+    int id = 0;
+    Point position;
+    std::optional<Point> reported;  // Where the game last saw it; nothing until its begin has been reported.
+    Point start;
+    std::optional<TouchPhase> ending;
+  };
+
+  Finger* FindFinger(int fingerId);
+  void ReportMouse(MouseInput& mouse);
+  void ReportTouches(std::vector<TouchInput>& touches);
+
+  InputSnapshot next;  // The presses, releases and text since the last snapshot.
+  KeySet keysDown;
+  int horizontalAxis = 0;
+  int verticalAxis = 0;
+  Point mousePosition{-1, -1};
+  std::optional<Point> mousePress;
+  bool mouseDown = false;
+  bool mouseReportedDown = false;
+  std::vector<Finger> fingers;
+  std::string composition;
+};
+
+}  // namespace dolgaran

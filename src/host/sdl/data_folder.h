@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "host/resources.h"
+
+namespace dolgaran {
+
+// The game's pictures, sounds, scripts and font on disk. Loading a picture only measures it: its pixels are the
+// renderer's business, so a run that draws nothing decodes nothing.
+class DataFolder final : public Resources {
+ public:
+  // Finds the folder from the running program: beside it in a build tree, under share/ once installed.
+  DataFolder();
+  explicit DataFolder(std::string folder) : folder(std::move(folder)) {}
+
+  Texture LoadTexture(std::string_view path) override;
+  std::optional<std::string> LoadText(std::string_view path) override;
+
+  // The file of a resource. Throws when it is missing.
+  std::string Locate(std::string_view path, std::string_view extension) const;
+
+  // From now on, tells of each picture that is loaded afresh.
+  void SetLoadObserver(std::function<void(const Texture&)> observer) { loadObserver = std::move(observer); }
+
+ private:
+  std::string FileOf(std::string_view path, std::string_view extension) const;
+
+  std::string folder;
+  std::map<std::string, std::weak_ptr<const Picture>, std::less<>> pictures;
+  std::function<void(const Texture&)> loadObserver;
+};
+
+}  // namespace dolgaran

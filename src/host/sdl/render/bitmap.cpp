@@ -1,0 +1,57 @@
+#include "host/sdl/render/bitmap.h"
+
+#include <algorithm>
+
+namespace dolgaran {
+namespace {
+
+constexpr Uint32 AlphaMask = 0xFF000000;
+
+Uint32* Row(SDL_Surface& surface, int y) {
+  return static_cast<Uint32*>(surface.pixels) + std::clamp(y, 0, surface.h - 1) * (surface.pitch / 4);
+}
+
+bool IsOpaque(SDL_Surface& surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    const Uint32* row = Row(surface, y);
+    if (std::any_of(row, row + surface.w, [](Uint32 pixel) { return pixel < AlphaMask; })) return false;
+  }
+  return true;
+}
+
+// Filtering mixes in the colour of invisible pixels, as a rule black. Giving each the colour of its most solid
+// neighbour keeps a dark fringe off every outline.
+void SpreadEdgeColors(SDL_Surface& surface) {
+  const int last = surface.w - 1;
+  for (int y = 0; y < surface.h; ++y) {
+    const Uint32* above = Row(surface, y - 1);
+    const Uint32* below = Row(surface, y + 1);
+    Uint32* row = Row(surface, y);
+    const auto column = [&](int x) { return std::max(std::max(above[x], below[x]), row[x]); };
+    Uint32 left = 0;
+    Uint32 middle = column(0);
+    for (int x = 0; x <= last; ++x) {
+      const Uint32 right = column(std::min(x + 1, last));
+      const Uint32 strongest = std::max(std::max(left, right), middle);
+      if (!(row[x] & AlphaMask) && (strongest & AlphaMask)) row[x] = strongest & ~AlphaMask;
+      left = middle;
+      middle = right;
+    }
+  }
+}
+
+}  // namespace
+
+Bitmap MakeBitmap(SDL_Renderer* renderer, SDL_Surface& surface) {
+  const bool opaque = IsOpaque(surface);
+  if (!opaque) SpreadEdgeColors(surface);
+  // Without an alpha channel, the software renderer copies whole rows.
+  const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  TextureHandle texture(
+      Require(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h), "make a texture"));
+  SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return {std::move(texture), surface.w, surface.h, opaque};
+}
+
+}  // namespace dolgaran

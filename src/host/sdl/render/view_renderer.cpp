@@ -1,0 +1,136 @@
+#include "host/sdl/render/view_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dolgaran {
+namespace {
+
+constexpr Color BackgroundColor{0.2F, 0.2F, 0.2F};
+constexpr Box WholeView{0, 0, ScreenWidth, ScreenHeight};
+
+int NearestPixel(float position) {
+  constexpr float Far = 1e6F;
+  return static_cast<int>(std::floor(std::clamp(position, -Far, Far) + 0.5F));
+}
+
+}  // namespace
+
+ViewRenderer::ViewRenderer(SDL_Renderer* renderer, const DataFolder& data)
+    : renderer(renderer), pictures(renderer, data), texts(renderer, data.Locate(FontPath, "ttf")), stamper(renderer) {}
+
+bool ViewRenderer::Draw(const Node& root) {
+  FollowSurfaceSize();
+  CollectDrawItems(root, current.items);
+  if (valid && current.items == previous.items) return false;
+
+  // Only the software renderer keeps the last picture, and only unscaled does a part match the whole to the pixel.
+  const bool patch = valid && stamper.IsSoftware() && letterbox.scale == 1;
+  current.stamps.clear();
+  for (const DrawItem& item : current.items) current.stamps.push_back(Place(item));
+  const SDL_Rect area = patch ? ChangedArea() : ToPixels(WholeView);
+  if (!valid || !stamper.IsSoftware()) {
+    const SDL_Rect surface{0, 0, letterbox.width, letterbox.height};
+    stamper.Draw({.target = surface, .color = BackgroundColor, .clip = surface});
+  }
+  DrawArea(area);
+
+  std::swap(current, previous);
+  current.items.clear();
+  pictures.DropUnused();
+  texts.EndFrame();
+  stamper.EndFrame();
+  valid = true;
+  return true;
+}
+
+void ViewRenderer::Reset() {
+  stamper.Reset();
+  pictures.Clear();
+  texts.Reset(letterbox.scale);
+  Invalidate();
+}
+
+void ViewRenderer::FollowSurfaceSize() {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  if (letterbox == Letterbox(width, height)) return;
+  letterbox = Letterbox(width, height);
+  texts.Reset(letterbox.scale);
+  Invalidate();
+}
+
+Stamp ViewRenderer::Place(const DrawItem& item) {
+  Stamp stamp{.source = item.source,
+              .rotation = item.rotation,
+              .pivot = letterbox.ToPixels(item.position),
+              .color = item.color,
+              .addColor = item.addColor,
+              .clip = ToPixels(item.clip)};
+  Point size = item.size;
+  if (item.kbn == NodeKbn::Image) stamp.bitmap = &pictures.Get(item.texture);
+  if (item.kbn == NodeKbn::Text) {
+    const Bitmap& bitmap = texts.Get(item);
+    if (!bitmap.texture) return {};
+    stamp.bitmap = &bitmap;
+    stamp.source = {0, 0, bitmap.width, bitmap.height};
+    stamp.color = Colors::White.WithAlpha(item.color.a);
+    size = {bitmap.width / letterbox.scale, bitmap.height / letterbox.scale};
+  }
+
+  const Box box = item.Place(size);
+  stamp.target = ToPixels(box);
+  stamp.mirrorX = box.left > box.right;
+  stamp.mirrorY = box.top > box.bottom;
+  if (stamp.bitmap && std::abs(std::abs(box.right - box.left) * letterbox.scale - stamp.source.width) < 0.01F) {
+    stamp.target.w = stamp.source.width;  // Rounding must not stretch what can be copied pixel for pixel.
+  }
+  if (stamp.bitmap && std::abs(std::abs(box.bottom - box.top) * letterbox.scale - stamp.source.height) < 0.01F) {
+    stamp.target.h = stamp.source.height;
+  }
+  return stamp;
+}
+
+// Each edge is rounded by itself, so that neighbours join without a seam; a hairline keeps one pixel.
+SDL_Rect ViewRenderer::ToPixels(const Box& box) const {
+  const Point from = letterbox.ToPixels({std::min(box.left, box.right), std::min(box.top, box.bottom)});
+  const Point to = letterbox.ToPixels({std::max(box.left, box.right), std::max(box.top, box.bottom)});
+  const int left = NearestPixel(from.x);
+  const int top = NearestPixel(from.y);
+  return {left, top, std::max(NearestPixel(to.x) - left, 1), std::max(NearestPixel(to.y) - top, 1)};
+}
+
+// Everything between the first and the last item that differ, as it was and as it is.
+SDL_Rect ViewRenderer::ChangedArea() const {
+  const auto& now = current.items;
+  const auto& before = previous.items;
+  const auto sameAtStart = std::ranges::mismatch(now, before).in1 - now.begin();
+  const auto sameAtEnd =
+      std::mismatch(now.rbegin(), now.rend() - sameAtStart, before.rbegin(), before.rend() - sameAtStart).first -
+      now.rbegin();
+
+  SDL_Rect area{};
+  for (const Frame* frame : {&current, &previous}) {
+    for (auto stamp = frame->stamps.begin() + sameAtStart; stamp != frame->stamps.end() - sameAtEnd; ++stamp) {
+      const SDL_Rect bounds = stamp->Bounds();
+      SDL_UnionRect(&area, &bounds, &area);
+    }
+  }
+  return area;
+}
+
+void ViewRenderer::DrawArea(const SDL_Rect& area) {
+  if (SDL_RectEmpty(&area)) return;
+  const auto& stamps = current.stamps;
+  const auto cover = std::find_if(stamps.rbegin(), stamps.rend(), [&](const Stamp& s) { return s.Hides(area); });
+  if (cover == stamps.rend()) stamper.Draw({.target = area, .color = Colors::Black, .clip = area});
+
+  for (auto next = cover == stamps.rend() ? stamps.begin() : cover.base() - 1; next != stamps.end(); ++next) {
+    Stamp stamp = *next;
+    const SDL_Rect bounds = stamp.Bounds();
+    if (SDL_IntersectRect(&bounds, &area, &stamp.clip)) stamper.Draw(stamp);
+  }
+}
+
+}  // namespace dolgaran

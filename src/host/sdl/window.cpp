@@ -1,0 +1,102 @@
+#include "host/sdl/window.h"
+
+#include <SDL_image.h>
+
+#include <string_view>
+
+namespace dolgaran {
+namespace {
+
+constexpr const char* Title = "ドルガラン";
+
+// With no display SDL falls back on a driver that shows nothing, which only someone who asked for it can want.
+bool HasDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+}
+
+// The view at the largest multiple of a half that leaves room around it.
+SDL_Point StartingSize() {
+  SDL_Rect desktop{};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const float fitting = Letterbox(desktop.w, desktop.h).scale;
+  const int halves = std::max(2, static_cast<int>(fitting * 0.85F * 2));
+  return {ScreenWidth * halves / 2, ScreenHeight * halves / 2};
+}
+
+SDL_Window* OpenWindow(const Subsystem& video, const DataFolder& data) {
+  if (!video) ThrowSdlError("open a window");
+  if (!HasDisplay()) throw std::runtime_error("cannot open a window: there is no display");
+  const SurfaceHandle icon(IMG_Load(data.Locate("Image/icon", "png").c_str()));
+  const SDL_Point size = StartingSize();
+  SDL_Window* window = Require(SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                               "open a window");
+  SDL_SetWindowMinimumSize(window, ScreenWidth / 4, ScreenHeight / 4);
+  if (icon) SDL_SetWindowIcon(window, icon.get());
+  SDL_StopTextInput();
+  return window;
+}
+
+SDL_Renderer* OpenRenderer(SDL_Window* window) {
+  const char* wish = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (!wish || std::string_view(wish) != "software") {
+    constexpr Uint32 Wanted = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, Wanted)) return renderer;
+  }
+  // On X11 SDL would still pass the finished picture through OpenGL.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return Require(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "draw in the window");
+}
+
+}  // namespace
+
+Window::Window(const DataFolder& data)
+    : window(OpenWindow(video, data)), renderer(OpenRenderer(window.get())), view(renderer.get(), data) {}
+
+void Window::Accept(const SDL_Event& event) {
+  if (event.type == SDL_WINDOWEVENT) view.Invalidate();
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) view.Reset();
+  if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+    const bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  if (event.type == SDL_WINDOWEVENT) {
+    // An input method lists its candidates by this point; the text field lies in the middle of the view.
+    SDL_Rect middle{0, 0, 1, 1};
+    SDL_GetWindowSize(window.get(), &middle.x, &middle.y);
+    middle.x /= 2;
+    middle.y /= 2;
+    SDL_SetTextInputRect(&middle);
+  }
+}
+
+void Window::Show(const Node& root) {
+  // A window that nobody sees may get a refresh only now and then, and waiting for one would slow the game.
+  if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return;
+  if (view.Draw(root)) SDL_RenderPresent(renderer.get());
+  if (expected.empty()) return;
+  if (const Texture texture = expected.front().lock()) view.Preload(texture);
+  expected.pop_front();
+}
+
+Letterbox Window::Pixels() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+  return {width, height};
+}
+
+float Window::PixelsPerPoint() const {
+  int width = 1;
+  SDL_GetWindowSize(window.get(), &width, nullptr);
+  return static_cast<float>(Pixels().width) / static_cast<float>(width);
+}
+
+double Window::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
+  return mode.refresh_rate == 59 ? 59.94 : mode.refresh_rate;  // SDL knows whole numbers only.
+}
+
+}  // namespace dolgaran

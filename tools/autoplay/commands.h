@@ -1,0 +1,11 @@
+#pragma once
+
+#include "autoplay/arguments.h"
+#include "autoplay/playthrough.h"
+
+namespace dolgaran::autoplay {
+
+// Each command takes its own arguments, then plays. It may read the game's state, but acts only through input.
+// Returning is success; Playthrough::Fail ends the run as a failure.
+
+}  // namespace dolgaran::autoplay
