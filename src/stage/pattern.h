@@ -48,6 +48,14 @@ inline constexpr auto Concatenated = [] {
   return entries;
 }();
 
+template <const PatternEntries& part, std::size_t times>
+inline constexpr auto Cycled = [] {
+  std::array<std::int16_t, (part.size() - 1) * times + 1> entries{};
+  for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = part[i % (part.size() - 1)];
+  entries.back() = PatternEnd;
+  return entries;
+}();
+
 }  // namespace detail
 
 // Pattern<Run{25, 16}, 26, Run{27, 3}> shows record 25 for 16 frames, 26 for one and 27 for three, then ends.
@@ -61,5 +69,8 @@ inline constexpr PatternEntries LoopingPattern = detail::Unrolled<runs..., Run{P
 // Patterns played one after another as one: Joined<WindUp, Kick, Kick, Pattern<Run{0, 8}>>.
 template <const PatternEntries&... parts>
 inline constexpr PatternEntries Joined = detail::Concatenated<parts...>;
+
+template <const PatternEntries& part, std::size_t times>
+inline constexpr PatternEntries Repeated = detail::Cycled<part, times>;
 
 }  // namespace dolgaran

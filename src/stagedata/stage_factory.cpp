@@ -1,0 +1,49 @@
+#include "stagedata/stage_factory.h"
+
+#include <utility>
+
+#include "frame/game_property.h"
+#include "stage/enemy.h"
+#include "stagedata/area.h"
+#include "stagedata/stage_tables.h"
+
+namespace dolgaran {
+
+const Area& GetArea(int stageKbn) {
+  for (const AreaList areas : {Stage1Areas(), Stage2Areas(), Stage3Areas(), Stage4Areas(), Stage5Areas(), Stage6Areas(),
+                               Stage7Areas(), Stage8Areas(), Stage9Areas()}) {
+    for (const Area* area : areas) {
+      if (area->stageKbn == stageKbn) return *area;
+    }
+  }
+  return *Stage1Areas().front();
+}
+
+std::unique_ptr<StageManager> GetStageManager(GameProperty& gameProperty, GameModeKbn gameModeKbn, int stageKbn,
+                                              int charaKbn, std::vector<Texture> textures) {
+  const Area& area = GetArea(stageKbn);
+  const int stageNo = ConvertStageKbn(area.stageKbn);
+  const bool isFirstArea = area.stageKbn == StageStartStageKbnList[stageNo - 1];
+  const SheetSet& sheets = GetEnemySheets(stageNo, charaKbn);
+  if (isFirstArea || textures.empty()) {
+    textures.clear();
+    for (const char* path : sheets.paths) textures.push_back(gameProperty.LoadTexture(path));
+  }
+
+  auto stage = std::make_unique<StageManager>(StageSetup{.scenery = area.scenery,
+                                                         .stageWidth = AreaWidth(area.stageKbn),
+                                                         .layout = area.layout,
+                                                         .enemyTexture = std::move(textures),
+                                                         .enemyFaceImagePositionList = sheets.faces,
+                                                         .stageName = area.name,
+                                                         .startStringFlg = isFirstArea,
+                                                         .stops = area.stops,
+                                                         .door = area.door});
+  for (const EnemyEntry& entry : area.enemies) {
+    stage->AddEnemy(CreateEnemy(entry, {gameModeKbn, charaKbn}, gameProperty.host.random));
+  }
+  if (area.music) gameProperty.audio.PlayBGM(*area.music);
+  return stage;
+}
+
+}  // namespace dolgaran
