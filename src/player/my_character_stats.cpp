@@ -1,0 +1,68 @@
+// Energy, healing, levels, and the tint that shows a running buff.
+#include <algorithm>
+
+#include "frame/game_property.h"
+#include "player/my_character.h"
+
+namespace dolgaran {
+namespace {
+
+constexpr std::array<std::string_view, 3> StyleStrings{"心", "技", "体"};
+
+constexpr int AutoRecoveryInterval = 40;
+constexpr int LevelUpStatGain = 2;
+constexpr int LevelUpInvincibility = 50;
+
+// Added to the picture, so black leaves it as it is.
+constexpr Color DefaultColor = Colors::Black;
+constexpr Color OffenceColor{0.45F, 0, 0};
+constexpr Color DefenceColor{0, 0, 0.7F};
+constexpr Color QuickColor{0.35F, 0.35F, 0};
+constexpr int ColorChangeCount = 10;
+constexpr int ColorChangeMaxCount = 30;
+
+}  // namespace
+
+std::string_view MyCharacter::GetStyleString() const { return ForStyle(StyleStrings); }
+
+void MyCharacter::SetParameter(int newPower, int newEnergy) {
+  power = newPower;
+  energy = newEnergy;
+}
+
+void MyCharacter::RecoveryPower(int value) { power = std::min(power + value, maxPower); }
+
+void MyCharacter::RecoveryEnergySkillRecovery(int recover) { energy = std::min(energy + recover, EnergyMax); }
+
+void MyCharacter::EarnEnergy(int recover) {
+  if (!isActionSkill) RecoveryEnergySkillRecovery(recover);
+}
+
+// A boss's area feeds the hero a trickle of energy.
+void MyCharacter::AutoRecoveryEnergy() {
+  if (isActionSkill || ++autoEnergyRecoveryCount < AutoRecoveryInterval) return;
+  autoEnergyRecoveryCount = 0;
+  EarnEnergy(energyRecovery / 3);
+}
+
+void MyCharacter::LevelUp() {
+  SaveData& save = gameProperty.saveData;
+  save.maxPower = std::min(save.maxPower + save.level / 9 + 3, SaveData::MaxPowerLimit);
+  save.offence = std::min(save.offence + LevelUpStatGain, SaveData::OffenceLimit);
+  save.defence = std::min(save.defence + LevelUpStatGain, SaveData::DefenceLimit);
+  if (++save.level % 5 == 1) save.energyRecovery = std::min(save.energyRecovery + 1, SaveData::EnergyRecoveryLimit);
+
+  maxPower = save.maxPower;
+  offence += LevelUpStatGain;
+  defence += LevelUpStatGain;
+  invincibilityCount = LevelUpInvincibility;
+}
+
+void MyCharacter::ChangeColor(bool isOffence, bool isDefence, bool isQuick) {
+  const bool isBuffed = isOffence || isDefence || isQuick;
+  colorTranceCount = isBuffed ? (colorTranceCount + 1) % ColorChangeMaxCount : 0;
+  if (!isBuffed || colorTranceCount > ColorChangeCount) return image.SetAddColor(DefaultColor);
+  image.SetAddColor(isOffence ? OffenceColor : isDefence ? DefenceColor : QuickColor);
+}
+
+}  // namespace dolgaran

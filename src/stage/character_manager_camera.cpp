@@ -1,0 +1,79 @@
+// The camera: it drifts to keep the hero in the middle of the view, as far as the stop points let it.
+#include <algorithm>
+
+#include "stage/character_manager.h"
+#include "stage/stage_manager.h"
+
+namespace dolgaran {
+namespace {
+
+constexpr int ViewCenterX = ScreenWidth / 2;
+constexpr int ScrollLag = 16;  // A frame makes up this fraction of the hero's distance from the middle.
+constexpr int EdgeMargin = 10;
+
+}  // namespace
+
+void CharacterManager::ScreenAdjustX() {
+  const StageManager& stage = fight.stage;
+  const int stopX = stage.GetCurrentStopX();
+  const float stopInView = stopX - stage.GetStageX();
+  const float heroX = myChara->GetX();
+
+  if (stage.GetDirectionKbn() == DirectionKbn::Right) {
+    const bool isAtStop = stage.GetStageX() > stopX - ScreenWidth - EdgeMargin;
+    myChara->SetX(std::min(heroX, stopInView));
+    if (stage.IsPossibleBack()) {
+      if (!ScrollTowardStart() && !isAtStop) ScrollTowardEnd();
+      return;
+    }
+    myChara->SetX(std::max(myChara->GetX(), 0.0F));
+    if (isAtStop) return ShowStopPoint();
+    ScrollTowardEnd();
+  } else {
+    const bool isAtStop = stage.GetStageX() < stopX + EdgeMargin;
+    myChara->SetX(std::max(heroX, stopInView));
+    if (stage.IsPossibleBack()) {
+      if (isAtStop || !ScrollTowardStart()) ScrollTowardEnd();
+      return;
+    }
+    myChara->SetX(std::min<float>(myChara->GetX(), ScreenWidth));
+    if (isAtStop) return ShowStopPoint();
+    ScrollTowardStart();
+  }
+}
+
+// To the left, where the area's x starts. False when the view has no reason or no room to go that way.
+bool CharacterManager::ScrollTowardStart() {
+  if (fight.stage.GetStageX() <= EdgeMargin || myChara->GetX() >= ViewCenterX) return false;
+  Scroll();
+  return true;
+}
+
+void CharacterManager::ScrollTowardEnd() {
+  const int lastStageX = fight.stage.GetStageWidth() - ScreenWidth - EdgeMargin;
+  if (fight.stage.GetStageX() < lastStageX && myChara->GetX() > ViewCenterX) Scroll();
+}
+
+void CharacterManager::Scroll() {
+  StageManager& stage = fight.stage;
+  const int step = (static_cast<int>(myChara->GetX()) - ViewCenterX) / ScrollLag;
+  stage.ScrollBy(step);
+  myChara->SetX(myChara->GetX() - step);
+
+  if (stage.IsNullNextStage()) return;
+  if (stage.GetDirectionKbn() == DirectionKbn::Right) {
+    goImage.ChangeGoRight();
+  } else {
+    goImage.ChangeGoLeft();
+  }
+}
+
+void CharacterManager::ShowStopPoint() {
+  if (fight.stage.IsLastStopX()) {
+    goImage.SetActive(false);
+  } else {
+    goImage.ChangeBattleMark();
+  }
+}
+
+}  // namespace dolgaran
