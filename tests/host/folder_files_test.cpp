@@ -1,0 +1,73 @@
+#include "host/sdl/folder_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/temporary_folder.h"
+
+namespace dolgaran {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string OldBytes = "old\0\r\n\x7F\xFF"s;
+
+int Refuse(int error) {
+  errno = error;
+  return -1;
+}
+
+TEST(FolderFiles, AFailureAtAnyStepOfAWriteKeepsTheOldFile) {
+  const auto fillsUp = [room = 3](int file, const void* bytes, size_t) mutable -> ssize_t {
+    return room-- > 0 ? write(file, bytes, 1) : Refuse(ENOSPC);
+  };
+  const auto closesBadly = [](int file) {
+    close(file);
+    return Refuse(EIO);
+  };
+  const std::pair<const char*, WriteCalls> failures[] = {
+      {"open", {.open = [](auto...) { return Refuse(EROFS); }}},
+      {"write", {.write = fillsUp}},
+      {"sync", {.sync = [](int) { return Refuse(EIO); }}},
+      {"close", {.close = closesBadly}},
+      {"rename", {.rename = [](auto...) { return Refuse(EACCES); }}},
+  };
+  for (const auto& [step, calls] : failures) {
+    SCOPED_TRACE(step);
+    const TemporaryFolder folder;
+    ASSERT_TRUE(FolderFiles(folder.Path()).Write("slot", OldBytes));
+
+    FolderFiles files(folder.Path(), calls);
+    EXPECT_FALSE(files.Write("slot", "new and longer"));
+    EXPECT_EQ(files.Read("slot"), OldBytes);
+    EXPECT_FALSE(files.Exists("slot.tmp"));
+  }
+}
+
+TEST(FolderFiles, FinishesAnInterruptedWriteBeforeItReplacesTheOldFile) {
+  const TemporaryFolder folder;
+  FolderFiles reader(folder.Path());
+  ASSERT_TRUE(reader.Write("slot", OldBytes));
+  ASSERT_TRUE(reader.Write("slot.tmp", "left over from a crash"));
+
+  const auto trickles = [&, calls = 0](int file, const void* bytes, size_t) mutable -> ssize_t {
+    EXPECT_EQ(reader.Read("slot"), OldBytes);
+    return ++calls % 2 ? Refuse(EINTR) : write(file, bytes, 1);
+  };
+  EXPECT_TRUE(FolderFiles(folder.Path(), {.write = trickles}).Write("slot", "new"));
+  EXPECT_EQ(reader.Read("slot"), "new");
+}
+
+TEST(FolderFiles, WhatCannotBeReachedIsNeitherReadNorWritten) {
+  const TemporaryFolder folder;
+  std::filesystem::create_directory(folder.Path() + "/slot");
+  for (const std::string& place : {folder.Path(), folder.Path() + "/missing", ""s}) {
+    FolderFiles files(place);
+    EXPECT_FALSE(files.Write("slot", "bytes")) << place;
+    EXPECT_EQ(files.Read("slot"), std::nullopt) << place;
+  }
+}
+
+}  // namespace
+}  // namespace dolgaran

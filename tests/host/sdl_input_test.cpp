@@ -1,0 +1,146 @@
+#include "host/sdl/sdl_input.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace dolgaran {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+using enum TouchPhase;
+
+// Everything goes through SDL's own event queue. The window is 1000 x 480 points of two pixels each.
+class SdlInputTest : public testing::Test {
+ protected:
+  SdlInputTest() {
+    SDL_StopTextInput();
+    input.SetWindow(Letterbox(2000, 960), 2);
+  }
+
+  InputSnapshot Step() {
+    for (SDL_Event event; SDL_PollEvent(&event);) input.Accept(event);
+    return input.TakeSnapshot();
+  }
+
+  static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+  static void Key(Uint32 type, SDL_Keycode key) { Push({.key = {.type = type, .keysym = {.sym = key}}}); }
+  static void Finger(Uint32 type, int id, float x) {
+    Push({.tfinger = {.type = type, .touchId = 1, .fingerId = id, .x = x, .y = 0.5F}});
+  }
+  static void Mouse(Uint32 type, int x, Uint32 device = 0) {
+    Push({.button = {.type = type, .which = device, .button = SDL_BUTTON_LEFT, .x = x, .y = 100}});
+  }
+  static void Text(Uint32 type, const char* text) {
+    SDL_Event event{.type = type};
+    SDL_strlcpy(type == SDL_TEXTINPUT ? event.text.text : event.edit.text, text, sizeof event.text.text);
+    Push(event);
+  }
+  static void LoseFocus() { Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}}); }
+
+  bool hinted = SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  Subsystem video{SDL_INIT_VIDEO};
+  SdlInput input;
+
+  ~SdlInputTest() override { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
+};
+
+TEST_F(SdlInputTest, AKeyIsHeldUntilItsOneReleaseHoweverShortThePress) {
+  Key(SDL_KEYDOWN, SDLK_z);
+  Key(SDL_KEYDOWN, SDLK_ESCAPE);
+  Key(SDL_KEYUP, SDLK_ESCAPE);
+  InputSnapshot snapshot = Step();
+  EXPECT_TRUE(snapshot.heldKeys.Contains(KeyCode::Escape) && snapshot.releasedKeys.Contains(KeyCode::Escape));
+  EXPECT_FALSE(snapshot.backKey);
+
+  snapshot = Step();
+  EXPECT_TRUE(snapshot.heldKeys.Contains(KeyCode::Z) && !snapshot.heldKeys.Contains(KeyCode::Escape));
+  EXPECT_TRUE(snapshot.releasedKeys.IsEmpty());
+
+  Key(SDL_KEYDOWN, SDLK_AC_BACK);
+  LoseFocus();
+  snapshot = Step();
+  EXPECT_TRUE(snapshot.heldKeys.IsEmpty() && snapshot.releasedKeys.Contains(KeyCode::Z) && snapshot.backKey);
+}
+
+TEST_F(SdlInputTest, TouchesGoThroughTheirPhasesInViewCoordinatesAndAreNeverAlsoClicks) {
+  Finger(SDL_FINGERDOWN, 7, 0.5F);
+  Mouse(SDL_MOUSEBUTTONDOWN, 500, SDL_TOUCH_MOUSEID);
+  const InputSnapshot first = Step();
+  EXPECT_THAT(first.touches, ElementsAre(FieldsAre(7, Began, Point{400, 240})));
+  EXPECT_FALSE(first.mouse.pressed);
+
+  Finger(SDL_FINGERDOWN, 8, 0.25F);
+  Finger(SDL_FINGERUP, 8, 0.25F);
+  EXPECT_THAT(Step().touches,
+              ElementsAre(FieldsAre(7, Stationary, Point{400, 240}), FieldsAre(8, Began, Point{150, 240})));
+
+  Finger(SDL_FINGERMOTION, 7, 0.75F);
+  EXPECT_THAT(Step().touches, ElementsAre(FieldsAre(7, Moved, Point{650, 240}), FieldsAre(8, Ended, Point{150, 240})));
+
+  LoseFocus();
+  EXPECT_THAT(Step().touches, ElementsAre(FieldsAre(7, Canceled, Point{650, 240})));
+  EXPECT_THAT(Step().touches, IsEmpty());
+}
+
+TEST_F(SdlInputTest, AQuickClickIsPressedWhereItBeganAndReleasedInTheNextStep) {
+  Mouse(SDL_MOUSEBUTTONDOWN, 300);
+  Mouse(SDL_MOUSEBUTTONUP, 350);
+  EXPECT_THAT(Step().mouse, FieldsAre(Point{200, 100}, true, true, false));
+  EXPECT_THAT(Step().mouse, FieldsAre(Point{250, 100}, false, false, true));
+  EXPECT_THAT(Step().mouse, FieldsAre(Point{250, 100}, false, false, false));
+}
+
+TEST_F(SdlInputTest, ReturnMeansDoneOnlyOutsideAConversionAndPressesNoButton) {
+  SDL_StartTextInput();
+  Text(SDL_TEXTEDITING, "なまえ");
+  Key(SDL_KEYDOWN, SDLK_RETURN);
+  EXPECT_THAT(Step().text, FieldsAre("", "なまえ", 0, false));
+
+  Text(SDL_TEXTINPUT, "名前");
+  Key(SDL_KEYDOWN, SDLK_BACKSPACE);
+  EXPECT_THAT(Step().text, FieldsAre("名", "", 0, false));
+
+  Key(SDL_KEYDOWN, SDLK_BACKSPACE);
+  Key(SDL_KEYDOWN, SDLK_RETURN);
+  Key(SDL_KEYUP, SDLK_RETURN);
+  const InputSnapshot snapshot = Step();
+  EXPECT_THAT(snapshot.text, FieldsAre("", "", 1, true));
+  EXPECT_TRUE((snapshot.heldKeys | snapshot.releasedKeys).IsEmpty());
+}
+
+TEST_F(SdlInputTest, AGamepadWorksFromWhenItIsPluggedInAndLetsGoWhenItIsPulledOut) {
+  Step();
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
+  Step();
+  SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+  ASSERT_NE(pad, nullptr);
+  const auto axes = [&] {
+    const InputSnapshot snapshot = Step();
+    return std::pair(snapshot.horizontalAxis, snapshot.verticalAxis);
+  };
+
+  const std::tuple<Sint16, Sint16, std::pair<int, int>> tilts[] = {
+      {32767, 6000, {1, 0}}, {5000, -5000, {0, 0}}, {-18000, -18000, {-1, 1}}, {0, 32767, {0, -1}}, {0, 0, {0, 0}}};
+  for (const auto& [x, y, expected] : tilts) {
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, x);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, y);
+    EXPECT_EQ(axes(), expected) << x << ", " << y;
+  }
+
+  for (const int button :
+       {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_X}) {
+    SDL_JoystickSetVirtualButton(pad, button, SDL_PRESSED);
+  }
+  EXPECT_EQ(axes(), std::pair(1, -1));
+  EXPECT_TRUE(Step().heldKeys.Contains(JoystickButton(2)));
+
+  SDL_JoystickDetachVirtual(index);
+  EXPECT_TRUE(Step().releasedKeys.Contains(JoystickButton(2)));
+  EXPECT_EQ(axes(), std::pair(0, 0));
+}
+
+}  // namespace
+}  // namespace dolgaran

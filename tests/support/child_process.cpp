@@ -1,0 +1,51 @@
+#include "support/child_process.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <utility>
+
+namespace dolgaran {
+
+ChildProcess::ChildProcess(const std::vector<std::string>& command) {
+  std::vector<char*> words;
+  for (const std::string& word : command) words.push_back(const_cast<char*>(word.c_str()));
+  words.push_back(nullptr);
+
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0 || (id = fork()) < 0) throw std::runtime_error("cannot start " + command.front());
+  if (id == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    dup2(ends[1], STDOUT_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    execvp(words.front(), words.data());
+    _exit(127);
+  }
+  close(ends[1]);
+  output.reset(fdopen(ends[0], "r"));
+}
+
+ChildProcess::~ChildProcess() {
+  if (id != 0) Stop();
+}
+
+std::string ChildProcess::ReadLine() {
+  char line[1024];
+  return std::fgets(line, sizeof line, output.get()) ? line : "";
+}
+
+int ChildProcess::Wait() {
+  int status = 0;
+  if (id == 0 || waitpid(std::exchange(id, 0), &status, 0) < 0) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int ChildProcess::Stop() {
+  if (id != 0) kill(id, SIGTERM);
+  return Wait();
+}
+
+}  // namespace dolgaran

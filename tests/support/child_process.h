@@ -1,0 +1,32 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "host/sdl/sdl_handles.h"
+
+namespace dolgaran {
+
+// Another program, running beside the test. It never outlives it.
+class ChildProcess {
+ public:
+  explicit ChildProcess(const std::vector<std::string>& command);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  // The next line that it prints to either stream; empty once it has closed both.
+  std::string ReadLine();
+  // Gives its exit status, or -1 if a signal ended it.
+  int Wait();
+  // Asks it to end, then waits.
+  int Stop();
+
+ private:
+  pid_t id = 0;
+  Handle<std::FILE, std::fclose> output;
+};
+
+}  // namespace dolgaran

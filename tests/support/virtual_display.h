@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/child_process.h"
+#include "support/temporary_folder.h"
+
+namespace dolgaran {
+
+// An X server of the test's own, for what needs a real window. DISPLAY names it for as long as it lives.
+class VirtualDisplay {
+ public:
+  VirtualDisplay(int width, int height);
+  ~VirtualDisplay();
+
+  // Sends real key and mouse events: Xdotool({"key", "Return"}).
+  void Xdotool(std::vector<std::string> arguments) const;
+  // What the display shows now, row by row, as 0xRRGGBB.
+  std::vector<std::uint32_t> Pixels() const;
+
+ private:
+  int width;
+  int height;
+  TemporaryFolder folder;
+  ChildProcess server;
+};
+
+}  // namespace dolgaran
