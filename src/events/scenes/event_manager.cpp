@@ -21,7 +21,7 @@ constexpr float LightAlpha(int lightCount) {
 }
 
 StageSetup SetUp(const Scene& scene, const GameProperty& gameProperty, std::vector<Texture> handedOn) {
-  StageSetup setup{.scenery = scene.scenery, .layout = {.startX = scene.startX}};
+  StageSetup setup{.scenery = scene.scenery, .layout = {.stageStartX = scene.startX}};
   if (scene.isFarFromStart) std::get<Layers>(setup.scenery).far.startX = scene.startX / 4;
   if (scene.sheets.empty()) setup.enemyTexture = std::move(handedOn);
   for (const std::string_view path : scene.sheets) setup.enemyTexture.push_back(gameProperty.LoadTexture(path));
