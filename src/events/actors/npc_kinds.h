@@ -142,7 +142,7 @@ inline constexpr NpcKind NpcCaffe{.cells = NpcCaffeCells, .records = Records<1>}
 inline constexpr PatternEntries Charge = Pattern<Run{27, 4}, Run{28, 4}, Run{29, 4}, Run{30, 4}>;
 inline constexpr NpcKind Npc22{
     .cells = Enemy1001Cells,
-    .records = Enemy1001Records,
+    .records = records::Enemy1001Records,
     .walk = ShortWalk,
     .attack1 = Joined<Pattern<Run{27, 4}, Run{28, 4}, 23, Run{29, 3}, Run{30, 4}>, Charge, Charge, Charge>,
     .standUp = Pattern<Run{13, 3}>,
@@ -151,7 +151,7 @@ inline constexpr NpcKind Npc22{
 // Tsubaki.
 inline constexpr NpcKind Npc23{
     .cells = Enemy1002Cells,
-    .records = Enemy1002Records,
+    .records = records::Enemy1002Records,
     .walk = BossWalk,
     .attack1 = Pattern<Run{19, 3}, Run{20, 3}, 22, 21, Run{22, 6}, Run{20, 4}>,
     .standUp = Crouch,
@@ -159,15 +159,15 @@ inline constexpr NpcKind Npc23{
 
 // Tobi.
 inline constexpr NpcKind Npc26{
-    .cells = Enemy1003Cells, .records = Enemy1003Records, .walk = ShortWalk, .knockDown = Fall, .standUp = Crouch};
+    .cells = Enemy1003Cells, .records = records::Enemy1003Records, .walk = ShortWalk, .knockDown = Fall, .standUp = Crouch};
 
 // Daruma.
-inline constexpr NpcKind Npc27{.cells = Enemy1004Cells, .records = Enemy1004Records, .walk = BossWalk, .standUp = Crouch};
+inline constexpr NpcKind Npc27{.cells = Enemy1004Cells, .records = records::Enemy1004Records, .walk = BossWalk, .standUp = Crouch};
 
 // Kaido, who only takes aim.
 inline constexpr NpcKind Npc17{
     .cells = Enemy1005Cells,
-    .records = Enemy1005Records,
+    .records = records::Enemy1005Records,
     .walk = Pattern<Run{1, 4}, Run{2, 7}, Run{3, 4}, Run{4, 7}>,
     .attack1 = Pattern<Run{22, 4}, Run{24, 8}, Run{22, 5}>,
     .knockDown = Fall,
@@ -175,36 +175,36 @@ inline constexpr NpcKind Npc17{
 };
 
 // Kocho and Todoroki.
-inline constexpr NpcKind Npc30{.cells = Enemy1006Cells, .records = Enemy1006Records, .walk = ShortWalk, .standUp = Crouch};
-inline constexpr NpcKind Npc29{.cells = Enemy1007Cells, .records = Enemy1007Records, .walk = ShortWalk, .standUp = Crouch};
+inline constexpr NpcKind Npc30{.cells = Enemy1006Cells, .records = records::Enemy1006Records, .walk = ShortWalk, .standUp = Crouch};
+inline constexpr NpcKind Npc29{.cells = Enemy1007Cells, .records = records::Enemy1007Records, .walk = ShortWalk, .standUp = Crouch};
 
 // Garan Zero.
-inline constexpr NpcKind Npc31{.cells = Enemy1008Cells, .records = Enemy1008Records};
+inline constexpr NpcKind Npc31{.cells = Enemy1008Cells, .records = records::Enemy1008Records};
 
 // Tentei.
-inline constexpr NpcKind Npc33{.cells = Enemy1010Cells, .records = Enemy1010Records, .standUp = Pattern<Run{11, 3}>};
+inline constexpr NpcKind Npc33{.cells = Enemy1010Cells, .records = records::Enemy1010Records, .standUp = Pattern<Run{11, 3}>};
 
 // The gangs.
 
 // Delinquents.
-inline constexpr NpcKind Npc20{.cells = Enemy0101Cells, .records = Enemy0101Records, .walk = LongWalk};
+inline constexpr NpcKind Npc20{.cells = Enemy0101Cells, .records = records::Enemy0101Records, .walk = LongWalk};
 inline constexpr NpcKind Npc21{
-    .cells = Enemy0102Cells, .records = Enemy0102Records, .walk = Joined<Stride, Pattern<Run{1, 4}, Run{2, 5}, 0>>};
+    .cells = Enemy0102Cells, .records = records::Enemy0102Records, .walk = Joined<Stride, Pattern<Run{1, 4}, Run{2, 5}, 0>>};
 
 // Bikers on foot.
-inline constexpr NpcKind Npc24{.cells = Enemy0201Cells, .records = Enemy0201Records, .walk = LongWalk, .standUp = LieDown};
-inline constexpr NpcKind Npc25{.cells = Enemy0202Cells, .records = Enemy0202Records, .walk = LongWalk};
+inline constexpr NpcKind Npc24{.cells = Enemy0201Cells, .records = records::Enemy0201Records, .walk = LongWalk, .standUp = LieDown};
+inline constexpr NpcKind Npc25{.cells = Enemy0202Cells, .records = records::Enemy0202Records, .walk = LongWalk};
 
 // Kaido's men.
 inline constexpr NpcKind Npc18{
-    .cells = Enemy0301Cells, .records = Enemy0301Records, .walk = ShortWalk, .knockDown = Fall, .standUp = RiseToCrouch};
+    .cells = Enemy0301Cells, .records = records::Enemy0301Records, .walk = ShortWalk, .knockDown = Fall, .standUp = RiseToCrouch};
 inline constexpr NpcKind Npc19{
-    .cells = Enemy0302Cells, .records = Enemy0302Records, .walk = ShortWalk, .knockDown = Fall, .standUp = RiseToCrouch};
+    .cells = Enemy0302Cells, .records = records::Enemy0302Records, .walk = ShortWalk, .knockDown = Fall, .standUp = RiseToCrouch};
 
 // A guard.
 inline constexpr NpcKind Npc28{
     .cells = Enemy0401Cells,
-    .records = Enemy0401Records,
+    .records = records::Enemy0401Records,
     .walk = LongWalk,
     .attack1 = Pattern<Run{19, 5}, 20, Run{21, 3}, Run{19, 5}>,
     .standUp = LieDown,
