@@ -18,7 +18,7 @@ using ::testing::IsEmpty;
 constexpr int CoastScene = 10404;      // Tentaro and two bikers, before the night sea.
 constexpr int AlarmScene = 10803;      // Its fourth actor is hidden.
 constexpr int GateScene = 10607;       // Tsubaki, its second actor, has a blow that lands.
-constexpr Point Scenery{400, 300};
+constexpr Point Floor{400, 300};
 constexpr Point SkipButton{750, 36};
 
 // The game's own pictures and sounds, with scripts that each test writes.
@@ -68,12 +68,12 @@ TEST_F(ScreenEventTest, TypesACharacterAFrameUntilHurried) {
 
   for (const KeyCode key : {KeyCode::LeftArrow, KeyCode::Escape}) game.Press(key);
   EXPECT_FALSE(game.Screen().IsWaitMode());
-  game.Click(Scenery);
+  game.Click(Floor);
   EXPECT_TRUE(game.ShowsText("せそ"));
   EXPECT_EQ(Speaker(), "天太郎");
 
   // A resting finger turns one page only, and an empty message waits like any other.
-  game.input.TouchDown(0, Scenery);
+  game.input.BeginTouch(0, Floor);
   game.Step(90);
   EXPECT_EQ(Speaker(), "冥");
   EXPECT_FALSE(game.ShowsText("あいう"));
@@ -84,11 +84,11 @@ TEST_F(ScreenEventTest, HoldingSkipRushesMessagesButNotActions) {
   std::string script;
   for (int i = 0; i < 10; ++i) script += "0,0,a,あいうえおかきくけこ,0,0,0\n";
   Play(script + "1,1,,40,60,0,0\n0,0,b,あ,0,0,0\n0,0,c,あ,0,0,2");
-  game.input.TouchDown(0, SkipButton);
+  game.input.BeginTouch(0, SkipButton);
   EXPECT_EQ(game.WaitUntil([this] { return !game.Screen().GetCurrentLine()->isMessageView; }, "the action"), 3 + 20);
   EXPECT_EQ(FramesUntilMessage(), 60);
 
-  game.input.TouchUp(0, SkipButton);
+  game.input.EndTouch(0);
   game.Step(60);
   EXPECT_EQ(Speaker(), "b");
 }
@@ -212,7 +212,7 @@ TEST_F(ScreenEventTest, ABrokenOrMissingScriptIsLoggedAndLeadsToTheTitle) {
   Write(1, "0,0,,あ,0,0,0\n1,4,,0,1,500,2");
   for (const int scriptNo : {1, 2}) {
     game.JumpTo(ScreenKbn::Event, TransitionData::ForEvent(scriptNo, CoastScene));
-    for (int i = 0; i < 5; ++i) game.Click(Scenery);
+    for (int i = 0; i < 5; ++i) game.Click(Floor);
     game.WaitForScreen(ScreenKbn::Title);
   }
   EXPECT_THAT(game.device.log, ElementsAre(HasSubstr("Data/Event/0/1:2: "), HasSubstr("Data/Event/0/2: ")));

@@ -100,13 +100,18 @@ class Story : public testing::Test {
 
   void CheckLines(const EventScript& script, const Scene& scene) const {
     EXPECT_TRUE(script.front().isMessageView && script.back().isMessageView);
+    std::set<int> walkers;
     for (int number = 0; const EventTextData& line : script) {
       SCOPED_TRACE(testing::Message() << "line " << ++number);
       if (line.isMessageView) {
         CheckText(line.message);
+        EXPECT_THAT(walkers, testing::IsEmpty()) << "a walk must end with code 0";
         EXPECT_EQ(line.characterKbn, Cast.contains(line.charaName) ? Cast.at(line.charaName).face : 0);
       } else {
         EXPECT_TRUE(HasMotion(std::data(scene.actors)[line.characterKbn].kind, line.actionKbn));
+        using enum EventActionKbn;
+        if (line.actionKbn >= Walk && line.actionKbn <= WalkDown) walkers.insert(line.characterKbn);
+        if (line.actionKbn == Normal) walkers.erase(line.characterKbn);
       }
     }
   }
@@ -147,7 +152,8 @@ class Story : public testing::Test {
       const float viewX = npc->GetX() - game.Stage().GetStageX();
       const bool isSpeaker = role != Cast.end() && std::ranges::count(role->second.actors, &actor.kind) > 0;
       isSpeakerInView |= isSpeaker && viewX >= Margin && viewX <= ScreenWidth - Margin;
-      EXPECT_FALSE(npc->IsOnTheMove()) << "an actor freezes in mid-step as " << line.charaName << " speaks";
+      const bool isAtRest = npc->IsPatternEnd() || npc->GetActionCount() == 0 || npc->GetCharaPatternImageNo() == 0;
+      EXPECT_TRUE(isAtRest) << "an actor freezes in mid-motion as " << line.charaName << " speaks";
       ++npc;
     }
     if (role == Cast.end() || scene.actors.size() == 0 || VoicesOff.contains({scriptNo, line.charaName})) return;
