@@ -10,7 +10,8 @@ void Typewriter::AppendMessageChar() {
 
   // The last row takes whatever is left over, line-end marks included.
   const auto lastRow = rows.end() - 1;
-  const auto row = std::find_if(rows.begin(), lastRow, [](const auto& text) { return text.size() < LineStringLengthMax; });
+  const auto row =
+      std::find_if(rows.begin(), lastRow, [](const auto& text) { return text.size() < LineStringLengthMax; });
   if (character == ChangingLineChar && row != lastRow) {
     row->resize(LineStringLengthMax, U'　');
   } else {

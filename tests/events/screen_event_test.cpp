@@ -15,9 +15,9 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-constexpr int CoastScene = 10404;      // Tentaro and two bikers, before the night sea.
-constexpr int AlarmScene = 10803;      // Its fourth actor is hidden.
-constexpr int GateScene = 10607;       // Tsubaki, its second actor, has a blow that lands.
+constexpr int CoastScene = 10404;  // Tentaro and two bikers, before the night sea.
+constexpr int AlarmScene = 10803;  // Its fourth actor is hidden.
+constexpr int GateScene = 10607;   // Tsubaki, its second actor, has a blow that lands.
 constexpr Point Floor{400, 300};
 constexpr Point SkipButton{750, 36};
 
@@ -159,7 +159,7 @@ TEST_F(ScreenEventTest, TheLastLineDecidesWhatFollows) {
     int progress;
     std::optional<std::array<int, 5>> record;  // Mode, stage, lives, power, number of sheets.
   } cases[]{
-      {"0,2", ScreenKbn::Map, 7, std::nullopt},         {"500,4", ScreenKbn::Title, 94, std::nullopt},
+      {"0,2", ScreenKbn::Map, 7, std::nullopt},          {"500,4", ScreenKbn::Title, 94, std::nullopt},
       {"8,3", ScreenKbn::Endroll, 8, {{0, 0, 5, 0, 3}}}, {"203,10204", ScreenKbn::Event, 203, {{203, 10204, 5, 0, 3}}},
       {"0,0", ScreenKbn::Main, 7, {{0, 0, 5, 0, 0}}},    {"405,402", ScreenKbn::Main, 405, {{0, 402, 12, 77, 3}}},
   };

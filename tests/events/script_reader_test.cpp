@@ -42,9 +42,9 @@ TEST(ScriptReader, LineEndsAndAByteOrderMarkMakeNoDifference) {
 }
 
 TEST(ScriptReader, NamesTheLineThatIsBroken) {
-  for (const char* line : {"", "0,1,a,b,0,0", "0,x,a,b,0,0,0", "0,1,a,b,,0,0", "0,1,a,b,0,1.5,0", "0,1,a,b,0,0,99999999999",
-                           "0,20,a,b,0,0,0", "0,-1,a,b,0,0,0", "1,3,,22,1,0,0", "1,-1,,0,1,0,0", "1,1,,walk,1,0,0",
-                           "1,1,,0,-1,0,0", "0,1,a,\xE3\x81,0,0,0"}) {
+  for (const char* line : {"", "0,1,a,b,0,0", "0,x,a,b,0,0,0", "0,1,a,b,,0,0", "0,1,a,b,0,1.5,0",
+                           "0,1,a,b,0,0,99999999999", "0,20,a,b,0,0,0", "0,-1,a,b,0,0,0", "1,3,,22,1,0,0",
+                           "1,-1,,0,1,0,0", "1,1,,walk,1,0,0", "1,1,,0,-1,0,0", "0,1,a,\xE3\x81,0,0,0"}) {
     const std::string text = std::string("0,0,a,b,0,0,0\n") + line + "\n0,0,a,b,0,0,2";
     EXPECT_THAT([&] { Parse(text); }, ThrowsMessage<ScriptError>(StartsWith("file:2: "))) << line;
   }

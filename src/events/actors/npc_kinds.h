@@ -58,7 +58,8 @@ inline constexpr NpcKind Npc32{
 };
 
 // Mei at rest.
-inline constexpr NpcKind Npc03{.cells = Npc03Cells, .records = Records<6>, .walk = Stroll, .standUp = Pattern<Run{5, 5}>};
+inline constexpr NpcKind Npc03{
+    .cells = Npc03Cells, .records = Records<6>, .walk = Stroll, .standUp = Pattern<Run{5, 5}>};
 
 // The cafe and the dojo.
 
@@ -92,7 +93,8 @@ inline constexpr NpcKind Npc09{.cells = Npc09Cells, .records = Records<1>};
 // People met on the way.
 
 // Katai.
-inline constexpr NpcKind Npc10{.cells = Npc10Cells, .records = Records<6>, .walk = Stroll, .standUp = Pattern<Run{5, 8}>};
+inline constexpr NpcKind Npc10{
+    .cells = Npc10Cells, .records = Records<6>, .walk = Stroll, .standUp = Pattern<Run{5, 8}>};
 
 // Reika, whose special pose is a dash.
 inline constexpr NpcKind Npc11{
@@ -158,11 +160,15 @@ inline constexpr NpcKind Npc23{
 };
 
 // Tobi.
-inline constexpr NpcKind Npc26{
-    .cells = Enemy1003Cells, .records = records::Enemy1003Records, .walk = ShortWalk, .knockDown = Fall, .standUp = Crouch};
+inline constexpr NpcKind Npc26{.cells = Enemy1003Cells,
+                               .records = records::Enemy1003Records,
+                               .walk = ShortWalk,
+                               .knockDown = Fall,
+                               .standUp = Crouch};
 
 // Daruma.
-inline constexpr NpcKind Npc27{.cells = Enemy1004Cells, .records = records::Enemy1004Records, .walk = BossWalk, .standUp = Crouch};
+inline constexpr NpcKind Npc27{
+    .cells = Enemy1004Cells, .records = records::Enemy1004Records, .walk = BossWalk, .standUp = Crouch};
 
 // Kaido, who only takes aim.
 inline constexpr NpcKind Npc17{
@@ -175,31 +181,42 @@ inline constexpr NpcKind Npc17{
 };
 
 // Kocho and Todoroki.
-inline constexpr NpcKind Npc30{.cells = Enemy1006Cells, .records = records::Enemy1006Records, .walk = ShortWalk, .standUp = Crouch};
-inline constexpr NpcKind Npc29{.cells = Enemy1007Cells, .records = records::Enemy1007Records, .walk = ShortWalk, .standUp = Crouch};
+inline constexpr NpcKind Npc30{
+    .cells = Enemy1006Cells, .records = records::Enemy1006Records, .walk = ShortWalk, .standUp = Crouch};
+inline constexpr NpcKind Npc29{
+    .cells = Enemy1007Cells, .records = records::Enemy1007Records, .walk = ShortWalk, .standUp = Crouch};
 
 // Garan Zero.
 inline constexpr NpcKind Npc31{.cells = Enemy1008Cells, .records = records::Enemy1008Records};
 
 // Tentei.
-inline constexpr NpcKind Npc33{.cells = Enemy1010Cells, .records = records::Enemy1010Records, .standUp = Pattern<Run{11, 3}>};
+inline constexpr NpcKind Npc33{
+    .cells = Enemy1010Cells, .records = records::Enemy1010Records, .standUp = Pattern<Run{11, 3}>};
 
 // The gangs.
 
 // Delinquents.
 inline constexpr NpcKind Npc20{.cells = Enemy0101Cells, .records = records::Enemy0101Records, .walk = LongWalk};
-inline constexpr NpcKind Npc21{
-    .cells = Enemy0102Cells, .records = records::Enemy0102Records, .walk = Joined<Stride, Pattern<Run{1, 4}, Run{2, 5}, 0>>};
+inline constexpr NpcKind Npc21{.cells = Enemy0102Cells,
+                               .records = records::Enemy0102Records,
+                               .walk = Joined<Stride, Pattern<Run{1, 4}, Run{2, 5}, 0>>};
 
 // Bikers on foot.
-inline constexpr NpcKind Npc24{.cells = Enemy0201Cells, .records = records::Enemy0201Records, .walk = LongWalk, .standUp = LieDown};
+inline constexpr NpcKind Npc24{
+    .cells = Enemy0201Cells, .records = records::Enemy0201Records, .walk = LongWalk, .standUp = LieDown};
 inline constexpr NpcKind Npc25{.cells = Enemy0202Cells, .records = records::Enemy0202Records, .walk = LongWalk};
 
 // Kaido's men.
-inline constexpr NpcKind Npc18{
-    .cells = Enemy0301Cells, .records = records::Enemy0301Records, .walk = ShortWalk, .knockDown = Fall, .standUp = RiseToCrouch};
-inline constexpr NpcKind Npc19{
-    .cells = Enemy0302Cells, .records = records::Enemy0302Records, .walk = ShortWalk, .knockDown = Fall, .standUp = RiseToCrouch};
+inline constexpr NpcKind Npc18{.cells = Enemy0301Cells,
+                               .records = records::Enemy0301Records,
+                               .walk = ShortWalk,
+                               .knockDown = Fall,
+                               .standUp = RiseToCrouch};
+inline constexpr NpcKind Npc19{.cells = Enemy0302Cells,
+                               .records = records::Enemy0302Records,
+                               .walk = ShortWalk,
+                               .knockDown = Fall,
+                               .standUp = RiseToCrouch};
 
 // A guard.
 inline constexpr NpcKind Npc28{

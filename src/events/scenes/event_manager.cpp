@@ -74,7 +74,7 @@ void EventManager::SetCharacterDrawSiblingIndex() {
   std::vector<Npc*> backToFront;
   for (Npc& npc : npcList) backToFront.push_back(&npc);
   std::ranges::stable_sort(backToFront, {}, &Npc::GetY);
-  for (int sortNo = 0; Npc* npc : backToFront) npc->SetImageSortNo(sortNo++);
+  for (int sortNo = 0; Npc * npc : backToFront) npc->SetImageSortNo(sortNo++);
 }
 
 void EventManager::DrawLoop(int eq) {

@@ -38,7 +38,8 @@ inline constexpr std::string_view Kocho = "Image/main/enemycharacter0404";
 inline constexpr std::string_view Todoroki = "Image/main/enemycharacter0405";
 inline constexpr std::string_view Tentei = "Image/main/enemycharacter0406";
 
-inline constexpr std::array EventOp{Tentaro, Mei, Master, Koharu, Gon, TenYearsAgo, Katai, Kaido, Gangster1, Gangster2, Counter};
+inline constexpr std::array EventOp{Tentaro, Mei,   Master,    Koharu,    Gon,    TenYearsAgo,
+                                    Katai,   Kaido, Gangster1, Gangster2, Counter};
 inline constexpr std::array StartStage1{Tentaro, Delinquent1, Delinquent2};
 inline constexpr std::array StartStage2 = StartStage1;
 inline constexpr std::array StartStage3{Tentaro};
@@ -53,9 +54,12 @@ inline constexpr std::array ClearStage1{Tentaro, Master, Koharu, Delinquent1, De
 inline constexpr std::array ClearStage2{Tentaro, Master, Koharu, Ikari, Tsubaki, Biker1, Counter};
 inline constexpr std::array ClearStage3{Tentaro, Master, Koharu, Tobi, Biker1, Tsubaki, Counter};
 inline constexpr std::array ClearStage4{Tentaro, Master, Koharu, Daruma, Counter};
-inline constexpr std::array ClearStage5{Tentaro, Master, Koharu, Daruma, Kaido, Gangster1, Gangster2, Tobi, Riders, Tsubaki, Kocho, Todoroki, Reika, Counter};
-inline constexpr std::array ClearStage6{Tentaro, Master, Koharu, Reika, Kocho, Todoroki, Tsubaki, Daruma, Tobi, Counter};
-inline constexpr std::array ClearStage7{Tentaro, Master, Koharu, Reika, Otonashi, Tsubaki, Daruma, Tobi, Ikari, Wall, Inukai, Counter};
+inline constexpr std::array ClearStage5{Tentaro, Master, Koharu,  Daruma, Kaido,    Gangster1, Gangster2,
+                                        Tobi,    Riders, Tsubaki, Kocho,  Todoroki, Reika,     Counter};
+inline constexpr std::array ClearStage6{Tentaro,  Master,  Koharu, Reika, Kocho,
+                                        Todoroki, Tsubaki, Daruma, Tobi,  Counter};
+inline constexpr std::array ClearStage7{Tentaro, Master, Koharu, Reika, Otonashi, Tsubaki,
+                                        Daruma,  Tobi,   Ikari,  Wall,  Inukai,   Counter};
 inline constexpr std::array ClearStage8{Tentaro, Master, Koharu, Mei, Guard1, Tsubaki, Gon, Counter};
 inline constexpr std::array ClearStage9{Tentaro, Tentei, Daruma, Tsubaki, Gon, TenYearsAgo};
 inline constexpr std::array Common{Tentaro, Master, Koharu, Counter};

@@ -40,7 +40,8 @@ constexpr Layers DayPath{.front = "Image/background/bg0801", .back = "Image/back
 constexpr Layers NightPath{.front = DayPath.front, .back = DayPath.back, .far = NightSky};
 constexpr Layers DojoYard{.front = "Image/background/bg0803", .back = SchoolRoof.back, .far = DaySky};
 constexpr Layers Dojo{.front = "Image/background/bg0804"};
-constexpr Layers TowerSquare{.front = "Image/background/event0906", .back = "Image/background/event09062", .far = DaySky};
+constexpr Layers TowerSquare{
+    .front = "Image/background/event0906", .back = "Image/background/event09062", .far = DaySky};
 constexpr Layers TowerTop{.front = "Image/background/bg0906"};
 
 // The view's x when it shows the right end of an area's picture.
