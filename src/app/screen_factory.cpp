@@ -1,5 +1,9 @@
 #include "app/screen_factory.h"
 
+#include "screens/shikato/screen_highscore.h"
+#include "screens/shikato/screen_shikato_select.h"
+#include "screens/title/screen_title.h"
+
 namespace dolgaran {
 
 std::unique_ptr<ScreenBase> FactoryScreen(GameProperty& gameProperty, const ScreenRequest& request) {
@@ -19,12 +23,12 @@ std::unique_ptr<ScreenBase> FactoryScreen(GameProperty& gameProperty, const Scre
     case ScreenKbn::Finish: break;
     case ScreenKbn::Endroll: break;
     case ScreenKbn::Clear: break;
-    case ScreenKbn::StoryShikato: break;
-    case ScreenKbn::Highscore: break;
+    case ScreenKbn::StoryShikato: return std::make_unique<ScreenShikatoSelect>(gameProperty, fadeKbn);
+    case ScreenKbn::Highscore: return std::make_unique<ScreenHighscore>(gameProperty, fadeKbn, request.data);
     case ScreenKbn::Logo:
     case ScreenKbn::Title: break;
   }
-  return std::make_unique<ScreenBase>(gameProperty, fadeKbn);  // TEMPORARY: the title goes here.
+  return std::make_unique<ScreenTitle>(gameProperty, fadeKbn);
 }
 
 }  // namespace dolgaran

@@ -30,6 +30,8 @@ constexpr KeyCode JoystickButton(int no) {
   return static_cast<KeyCode>(static_cast<int>(KeyCode::JoystickButton0) + no);
 }
 
+constexpr bool IsArrowKey(KeyCode key) { return key >= KeyCode::UpArrow && key <= KeyCode::LeftArrow; }
+
 // Return and Space both choose the selected button of a menu.
 constexpr bool IsDecideKey(KeyCode key) { return key == KeyCode::Return || key == KeyCode::Space; }
 

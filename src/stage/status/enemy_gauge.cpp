@@ -26,10 +26,9 @@ void EnemyGauge::Loop() {
   powerGauge.Loop(targetEnemy->GetCurrentPower());
 }
 
-void EnemyGauge::Show(const SpriteCharacter& enemy, const Texture& sheet, Point facePoint) {
+void EnemyGauge::Show(const SpriteCharacter& enemy, const Texture& sheet, FacePoint facePoint) {
   if (!IsTarget(enemy)) {
-    const Rect face{static_cast<int>(facePoint.x), static_cast<int>(facePoint.y), EnemyFaceRect.width,
-                    EnemyFaceRect.height};
+    const Rect face{facePoint.x, facePoint.y, EnemyFaceRect.width, EnemyFaceRect.height};
     faceImage.Destroy();
     faceImage = Utility::DrawRawImageLeft(sheet, {EnemyFaceRect.x, EnemyFaceRect.y}, face, enemyGaugeCanvas);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/character_image_range.h"
 #include "stage/status/power_gauge_manager.h"
 
 namespace dolgaran {
@@ -16,7 +17,7 @@ class EnemyGauge {
   void Loop();
 
   // Shows the enemy's life as it is now, with the face at that point of that sheet.
-  void Show(const SpriteCharacter& enemy, const Texture& sheet, Point facePoint);
+  void Show(const SpriteCharacter& enemy, const Texture& sheet, FacePoint facePoint);
   // Starts draining, for damage that is about to be taken off.
   void SetDamage(int damage);
   void SetActive(bool active) { enemyGaugeCanvas.SetActive(active); }

@@ -44,8 +44,6 @@ void EnergyGaugeManager::SetEnergy(int energy) {
   energyGaugeImage.SetColor(ColorList[energy * SplitLineCount / EnergyMax]);
 }
 
-void EnergyGaugeManager::SetPosition(Point corner) { PlaceGauge(energyGaugeCanvas, positionEnergyGauge, corner); }
-
 void EnergyGaugeManager::DrawTicks() {
   constexpr int TickWidth = 3;
   const Rect& bar = positionEnergyGauge;

@@ -13,8 +13,6 @@ class EnergyGaugeManager {
   void SetEnergy(int energy);
 
   void SetActive(bool active) { energyGaugeCanvas.SetActive(active); }
-  // Moves the bar's top-left corner there.
-  void SetPosition(Point corner);
 
  private:
   void DrawTicks();

@@ -15,8 +15,4 @@ void DrawGaugeFrame(Rect bar, int topShadowY, Canvas canvas) {
                     GaugeFrameColor, canvas);
 }
 
-void PlaceGauge(Canvas canvas, Rect bar, Point corner) {
-  canvas.ChangePosition(corner - Point{bar.x, bar.y} + Point{0, ScreenHeight});
-}
-
 }  // namespace dolgaran

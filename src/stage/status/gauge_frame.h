@@ -10,7 +10,4 @@ inline constexpr int GaugeShadowWidth = 2;
 // The grey frame around a life or energy bar, and the black lines that shade its inside.
 void DrawGaugeFrame(Rect bar, int topShadowY, Canvas canvas);
 
-// Shifts a gauge's canvas so that the bar drawn on it has its corner at that point of the view.
-void PlaceGauge(Canvas canvas, Rect bar, Point corner);
-
 }  // namespace dolgaran

@@ -71,8 +71,6 @@ void PowerGaugeManager::SetMaxPower(int maxPower) {
   DrawOutline(static_cast<int>(size.x));
 }
 
-void PowerGaugeManager::SetPosition(Point corner) { PlaceGauge(powerGaugeCanvas, powerGaugeRect, corner); }
-
 void PowerGaugeManager::DrawPowerGauge() {
   powerGaugeCount = std::max(powerGaugeCount, 0.0F);
   const int layer = static_cast<int>(powerGaugeCount) / LayerPower;

@@ -26,8 +26,6 @@ class PowerGaugeManager {
   float GetCurrentPower() const { return powerGaugeCount; }
 
   void SetActive(bool active) { powerGaugeCanvas.SetActive(active); }
-  // Moves the bar's top-left corner there.
-  void SetPosition(Point corner);
 
  private:
   void DrawPowerGauge();
