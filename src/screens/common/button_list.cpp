@@ -44,8 +44,8 @@ bool ButtonList::Release(Point position) {
   return false;
 }
 
-void ButtonList::AllButtonOff() {
-  for (SpriteButton& button : buttons) button.ButtonOff();
+void ButtonList::PressOnly(std::optional<int> location) {
+  for (int no = 0; no < GetCount(); ++no) buttons[no].ShowPressed(no == location);
 }
 
 }  // namespace dolgaran

@@ -38,7 +38,11 @@ class ButtonList {
   bool Release(Point position);
   // A press and its release in one.
   bool Click(Point position) { return Hover(position) && Release(position); }
-  void AllButtonOff();
+
+  // For menus whose cursor stays put: shows that button, or the one under the point, pressed and all others normal.
+  void PressOnly(std::optional<int> location);
+  void PressOnlyAt(Point position) { PressOnly(Find(position)); }
+  void AllButtonOff() { PressOnly(std::nullopt); }
 
  private:
   std::vector<SpriteButton> buttons;
