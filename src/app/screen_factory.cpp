@@ -1,5 +1,6 @@
 #include "app/screen_factory.h"
 
+#include "events/screen_event.h"
 #include "screens/ending/screen_clear.h"
 #include "screens/ending/screen_endroll.h"
 #include "screens/help/screen_help.h"
@@ -9,6 +10,7 @@
 #include "screens/ranking/screen_net_ranking.h"
 #include "screens/shikato/screen_highscore.h"
 #include "screens/shikato/screen_shikato_select.h"
+#include "screens/slots/sub_screen_save.h"
 #include "screens/title/screen_finish.h"
 #include "screens/title/screen_title.h"
 
@@ -20,7 +22,9 @@ std::unique_ptr<ScreenBase> FactoryScreen(GameProperty& gameProperty, const Scre
   switch (request.screenKbn) {
     case ScreenKbn::Main: break;
 
-    case ScreenKbn::Event: break;
+    case ScreenKbn::Event:
+      return std::make_unique<ScreenEvent>(gameProperty, fadeKbn, request.data.value_or(TransitionData{}),
+                                           std::make_unique<SubScreenSave>(gameProperty));
 
     case ScreenKbn::Map: break;
     case ScreenKbn::NetRanking: return std::make_unique<ScreenNetRanking>(gameProperty, fadeKbn, request.data.value());
