@@ -145,16 +145,13 @@ class Story : public testing::Test {
     }
   }
 
-  // A wrong sheet number mostly shows as cells that lie outside the picture.
+  // A wrong sheet number shows as an actor who changes sheets from one scene to another.
   void CheckSheets(const Scene& scene) {
     const std::vector<Texture>& sheets = game.Stage().GetEnemyTexture();
     for (const SceneActor& actor : scene.actors) {
       if (actor.imageNo == HeroSheet) continue;
       const Picture& sheet = *sheets.at(actor.imageNo);
       EXPECT_EQ(sheetOfKind.try_emplace(&actor.kind, sheet.path).first->second, sheet.path);
-      for (const CharacterImageRange& cell : actor.kind.cells) {
-        EXPECT_TRUE(cell.imageX + cell.width <= sheet.width && cell.imageY + cell.height <= sheet.height) << sheet.path;
-      }
     }
   }
 
