@@ -124,7 +124,7 @@ class Enemy : public SpriteCharacter {
   bool IsInPlay() const { return activeFlg && !lostFlg; }
   const EnemyKind& GetKind() const { return kind; }
   EnemyActionKbn GetActionKbn() const { return actionKbn; }
-  int GetStartActionX() const { return startActionX; }
+  std::span<const WaitSlot> GetWaitSlots() const { return waitSlots; }
   int GetImageNo() const { return kind.look.imageNo; }
   int GetExp() const { return experience; }
   int GetCatchHoldX() const { return static_cast<int>(cX); }

@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+
+#include "enemies/roster.h"
+#include "support/arena.h"
+
+namespace dolgaran {
+namespace {
+
+using enum EnemyActionKbn;
+
+constexpr Bout Hard{.gameModeKbn = GameModeKbn::Hard};
+
+TEST(Bosses, EachOnesOwnMovesHappenAndHurt) {
+  struct Case {
+    int stageKbn;
+    int no;
+    std::set<EnemyActionKbn> hurting;
+    std::set<EnemyActionKbn> harmless{};
+    bool grabs = false;
+    int hero = 0;
+  };
+  // A projectile counts for the action that launched it.
+  const Case cases[] = {
+      {105, 0, {Attack1, Rush}},
+      {203, 0, {Attack1, Attack2}, {Rush}, true},
+      {304, 0, {Attack1}, {UpJump, DownJump}},
+      {402, 0, {Attack1, Attack2, Rush}, {}, true},
+      {503, 0, {Attack2}},
+      {605, 0, {Attack1, UpJump, DownJump}},
+      {605, 1, {Attack1, Rush}},
+      {704, 0, {Attack1, Rush}},
+      {804, 0, {Attack1, Attack2, Rush}, {}, true},
+      {804, 0, {Attack1, Attack2, Rush}, {}, true, 1},
+      {906, 0, {Attack1, Attack2, Rush}, {UpJump, DownJump}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.stageKbn);
+    Arena arena({GameModeKbn::Hard, test.hero});
+    arena.Open(test.stageKbn);
+    Enemy& boss = arena.Foe(test.no);
+    for (const auto& other : arena.Stage().GetStageEnemyList()) {
+      if (other.get() != &boss) other->Lost();
+    }
+
+    std::set<EnemyActionKbn> seen;
+    std::set<EnemyActionKbn> hurt;
+    bool wasGrabbed = false;
+    EnemyActionKbn launcher = Normal;
+    MyCharacter& hero = arena.Hero();
+    for (int frame = 0; frame < 30000; ++frame) {
+      // The hero turns up here and there, so that every distance comes about.
+      if (frame % 45 == 0 && hero.GetActionKbn() == HeroActionKbn::Normal) hero.SetX(arena.random.Random(100, 700));
+      hero.SetPower(hero.GetMaxPower());
+      const auto flying = arena.GetFight().flyItemList.size();
+      arena.Step();
+      const EnemyActionKbn action = boss.GetActionKbn();
+      if (arena.GetFight().flyItemList.size() > flying) launcher = action;
+      seen.insert(action);
+      if (hero.GetCurrentPower() < hero.GetMaxPower()) hurt.insert(boss.CurrentFrame().attackPower ? action : launcher);
+      wasGrabbed |= hero.GetActionKbn() == HeroActionKbn::Hold;
+    }
+    EXPECT_EQ(hurt, test.hurting);
+    EXPECT_THAT(seen, testing::IsSupersetOf(test.harmless));
+    EXPECT_EQ(wasGrabbed, test.grabs);
+  }
+}
+
+TEST(Bosses, OnlyALeadersKnockOutTakesTheOthersWithIt) {
+  struct Case {
+    int stageKbn;
+    int no;
+    bool endsFight;
+  };
+  const Case cases[] = {{105, 0, true},  {304, 0, true},  {503, 0, true},  {704, 0, true},
+                        {605, 0, false}, {605, 1, false}, {803, 0, false}, {903, 0, false}};
+  for (const auto [stageKbn, no, endsFight] : cases) {
+    SCOPED_TRACE(stageKbn);
+    Arena arena;
+    arena.Open(stageKbn);
+    arena.Stage().ScrollBy(std::min(320, arena.Stage().GetStageWidth() - ScreenWidth));
+    arena.Step(5);
+    arena.Finish(arena.Foe(no));
+    ASSERT_TRUE(arena.StepUntil([&] { return arena.Foe(no).IsLost(); }));
+    EXPECT_EQ(arena.Kills(), endsFight ? std::ssize(arena.Stage().GetStageEnemyList()) : 1);
+    EXPECT_EQ(arena.Stage().IsLastStopX(), endsFight);
+    EXPECT_EQ(arena.property.saveData.experience, arena.Foe(no).GetExp());
+    EXPECT_EQ(arena.GetFight().itemList.size(), stageKbn > 800 ? 1U : 0U);  // Mid-bosses leave something.
+  }
+}
+
+TEST(Bosses, TheStage8BossIsTheOtherHero) {
+  for (const int hero : {0, 1}) {
+    Arena arena({GameModeKbn::Easy, hero});
+    arena.Open(804);
+    EXPECT_EQ(arena.Stage().GetEnemyTexture()[arena.Foe().GetImageNo()]->path, ImageLoader::MyCharacterPath(1 - hero));
+    EXPECT_EQ(arena.Foe().GetKind().look.imageRange.size(), hero == 0 ? 73U : 75U);
+    EXPECT_EQ(arena.Stage().GetEnemyFaceImagePositionList()[5].x, hero == 0 ? 569 : 669);
+  }
+}
+
+class FinalFight : public testing::Test {
+ protected:
+  FinalFight() { arena.Open(906); }
+
+  // Keeps the hero alive meanwhile.
+  void RunUntil(const std::function<bool()>& condition) {
+    ASSERT_TRUE(arena.StepUntil(
+        [&] {
+          arena.Hero().SetPower(arena.Hero().GetMaxPower());
+          return condition();
+        },
+        20000));
+  }
+
+  bool IsInHighJump() { return arena.Foe().GetActionKbn() == Attack1; }
+
+  // Where in the view the knives of the next high jump fall.
+  std::vector<std::pair<float, float>> NextRain() {
+    RunUntil([&] { return IsInHighJump(); });
+    std::vector<std::pair<float, float>> points;
+    std::set<const FlyItem*> knives;
+    RunUntil([&] {
+      for (const FlyItem* knife : arena.GetFight().flyItemList) {
+        if (knife->CurrentFrame().imageNo == 12 && knives.insert(knife).second) {
+          points.emplace_back(knife->GetX() - arena.Stage().GetStageX(), knife->GetY());
+        }
+      }
+      return !IsInHighJump();
+    });
+    return points;
+  }
+
+  Arena arena{Hard};
+};
+
+TEST_F(FinalFight, ARevivalLeavesHimInHisHighJumpAndHeComesBackIntoView) {
+  RunUntil([&] { return arena.Foe().GetJumpHeight() >= ScreenHeight; });
+  arena.Foe().DownLogic();
+  EXPECT_TRUE(IsInHighJump());
+  EXPECT_TRUE(arena.Foe().IsThrowsInvincible());
+  const auto pictures = [&] {
+    return std::ranges::count_if(arena.VisibleItems(), [](const DrawItem& item) {
+      return item.texture && item.texture->path == "Image/main/enemycharacter0406" && item.source.height > 60;
+    });
+  };
+  EXPECT_EQ(pictures(), 0);
+  RunUntil([&] { return !IsInHighJump() && std::abs(arena.Foe().GetX() - arena.Stage().GetStageX() - 400) < 300; });
+  EXPECT_EQ(pictures(), 2);  // He and his shadow.
+}
+
+TEST_F(FinalFight, AKnockDownAfterTheHighJumpIsAnOrdinaryOne) {
+  RunUntil([&] { return IsInHighJump(); });
+  RunUntil([&] { return arena.Foe().GetActionCount() == 239; });  // Just landed.
+  arena.Foe().SetPatternJumpKnockDown(DirectionKbn::Right);
+  RunUntil([&] {
+    EXPECT_LT(arena.Foe().GetJumpHeight(), 150);
+    return arena.Foe().IsActionStandUp();
+  });
+}
+
+TEST_F(FinalFight, ThreeRowsOfKnivesAlwaysFallAtTheSamePointsOfTheView) {
+  arena.Stage().ScrollBy(300);
+  std::set<std::vector<std::pair<float, float>>> rows;
+  for (int jump = 0; jump < 8; ++jump) rows.insert(NextRain());
+  EXPECT_THAT(rows, testing::AllOf(testing::SizeIs(testing::Le(3)), testing::Each(testing::SizeIs(14))));
+}
+
+TEST_F(FinalFight, HisKnockOutFadesTheStarsAway) {
+  const auto veilAlpha = [&] {
+    for (const DrawItem& item : arena.VisibleItems()) {
+      if (item.texture && item.texture->path == "Image/background/bg09062") return item.color.a;
+    }
+    return 0.0F;
+  };
+  arena.Step(5);
+  EXPECT_FLOAT_EQ(veilAlpha(), 0.6F);
+  arena.Finish(arena.Foe());
+  arena.Step(24);
+  arena.Stage().FadeBackGround();  // Does not start it over.
+  EXPECT_FLOAT_EQ(veilAlpha(), 0.3F);
+  arena.Step(25);
+  EXPECT_FLOAT_EQ(veilAlpha(), 0);
+}
+
+}  // namespace
+}  // namespace dolgaran
