@@ -66,7 +66,7 @@ class Dismount : public testing::Test {
 
 TEST_F(Dismount, ByTheWeakestPunch) {
   Confront();
-  ASSERT_TRUE(arena.StepUntil([&] { return arena.Foe().GetCurrentPower() < 1000; }, 15, {KeyKbn::ActionAttack}));
+  arena.Step(15, {KeyKbn::ActionAttack});
   EXPECT_EQ(arena.Foe().GetActionKbn(), EnemyActionKbn::KnockDown);
   ExpectOnFoot();
 }

@@ -13,6 +13,15 @@ using enum EnemyActionKbn;
 
 constexpr Bout Hard{.gameModeKbn = GameModeKbn::Hard};
 
+// One frame with a hero at full life who never strikes, but turns up here and there so that every distance comes about.
+void Wander(Arena& arena, int frame) {
+  MyCharacter& hero = arena.Hero();
+  hero.SetPower(hero.GetMaxPower());
+  if (frame % 45 == 0 && hero.GetActionKbn() == HeroActionKbn::Normal) hero.SetX(arena.random.Random(100, 700));
+  if (frame % 200 < 15) return arena.Step(1, {frame % 1600 < 800 ? KeyKbn::Up : KeyKbn::Down});
+  arena.Step();
+}
+
 TEST(Bosses, EachOnesOwnMovesHappenAndHurt) {
   struct Case {
     int stageKbn;
@@ -51,11 +60,8 @@ TEST(Bosses, EachOnesOwnMovesHappenAndHurt) {
     EnemyActionKbn launcher = Normal;
     MyCharacter& hero = arena.Hero();
     for (int frame = 0; frame < 30000; ++frame) {
-      // The hero turns up here and there, so that every distance comes about.
-      if (frame % 45 == 0 && hero.GetActionKbn() == HeroActionKbn::Normal) hero.SetX(arena.random.Random(100, 700));
-      hero.SetPower(hero.GetMaxPower());
       const auto flying = arena.GetFight().flyItemList.size();
-      arena.Step();
+      Wander(arena, frame);
       const EnemyActionKbn action = boss.GetActionKbn();
       if (arena.GetFight().flyItemList.size() > flying) launcher = action;
       seen.insert(action);
@@ -105,21 +111,18 @@ class FinalFight : public testing::Test {
  protected:
   FinalFight() { arena.Open(906); }
 
-  // Keeps the hero alive meanwhile.
   void RunUntil(const std::function<bool()>& condition) {
-    ASSERT_TRUE(arena.StepUntil(
-        [&] {
-          arena.Hero().SetPower(arena.Hero().GetMaxPower());
-          return condition();
-        },
-        20000));
+    for (int frame = 0; !condition(); ++frame) {
+      ASSERT_LT(frame, 20000);
+      Wander(arena, frame);
+    }
   }
 
   bool IsInHighJump() { return arena.Foe().GetActionKbn() == Attack1; }
 
   // Where in the view the knives of the next high jump fall.
   std::vector<std::pair<float, float>> NextRain() {
-    RunUntil([&] { return IsInHighJump(); });
+    RunUntil([&] { return IsInHighJump() && arena.Foe().GetActionCount() == 40; });
     std::vector<std::pair<float, float>> points;
     std::set<const FlyItem*> knives;
     RunUntil([&] {
@@ -128,7 +131,7 @@ class FinalFight : public testing::Test {
           points.emplace_back(knife->GetX() - arena.Stage().GetStageX(), knife->GetY());
         }
       }
-      return !IsInHighJump();
+      return arena.Foe().GetActionCount() == 220;
     });
     return points;
   }
@@ -162,10 +165,9 @@ TEST_F(FinalFight, AKnockDownAfterTheHighJumpIsAnOrdinaryOne) {
 }
 
 TEST_F(FinalFight, ThreeRowsOfKnivesAlwaysFallAtTheSamePointsOfTheView) {
-  arena.Stage().ScrollBy(300);
   std::set<std::vector<std::pair<float, float>>> rows;
-  for (int jump = 0; jump < 8; ++jump) rows.insert(NextRain());
-  EXPECT_THAT(rows, testing::AllOf(testing::SizeIs(testing::Le(3)), testing::Each(testing::SizeIs(14))));
+  for (int jump = 0; jump < 12; ++jump) rows.insert(NextRain());
+  EXPECT_THAT(rows, testing::AllOf(testing::SizeIs(3), testing::Each(testing::SizeIs(14))));
 }
 
 TEST_F(FinalFight, HisKnockOutFadesTheStarsAway) {
