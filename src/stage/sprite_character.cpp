@@ -12,6 +12,11 @@ constexpr float ShadowOverlap = 15;
 
 }  // namespace
 
+const CharacterImageData* SpriteCharacter::FrameAhead(int frames) const {
+  const int entry = actionCount + frames;
+  return entry < Length(charaPaternImageNo) - 1 ? &imageData[charaPaternImageNo[entry]] : nullptr;
+}
+
 int SpriteCharacter::GetDamageValue(bool isDefence, int enemyDefence) const {
   const int damage = std::max(0, (offence - enemyDefence / 2) * CurrentFrame().attackPower) + offence / 20;
   return isDefence ? damage / 3 : damage;

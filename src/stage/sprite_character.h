@@ -34,7 +34,10 @@ class SpriteCharacter {
   int GetActionCount() const { return actionCount; }
   int GetCharaPatternImageNo() const { return charaPaternImageNo[actionCount]; }
   const CharacterImageData& CurrentFrame() const { return imageData[GetCharaPatternImageNo()]; }
-  const CharacterImageRange& CurrentCell() const { return imageRange[CurrentFrame().imageNo]; }
+  // What the pattern has in store that many frames from now; null if it ends before.
+  const CharacterImageData* FrameAhead(int frames) const;
+  const CharacterImageRange& CellOf(const CharacterImageData& frame) const { return imageRange[frame.imageNo]; }
+  const CharacterImageRange& CurrentCell() const { return CellOf(CurrentFrame()); }
   int GetHitRangeWidth() const { return CurrentCell().Reach(); }
   AttackDownKbn GetAttackDownKbn() const { return CurrentFrame().attackDownKbn; }
 

@@ -8,4 +8,7 @@ namespace dolgaran::autoplay {
 // Each command takes its own arguments, then plays. It may read the game's state, but acts only through input.
 // Returning is success; Playthrough::Fail ends the run as a failure.
 
+// One stage of the story-free mode, to its clear.
+void PlayStage(Playthrough& game, Arguments& arguments);
+
 }  // namespace dolgaran::autoplay

@@ -20,7 +20,7 @@ struct Command {
 
 const std::vector<Command> Commands{
     // TEMPORARY: declare a command in commands.h, write it in a file of its own, and take its line out of the comment.
-    // {"stage", "N [--hero 0..1] [--style 0..2] [--mode 1..5] [--assist]", PlayStage},
+    {"stage", "N [--hero 0..1] [--style 0..2] [--mode 1..5] [--assist]", PlayStage},
 
     // {"story", "", PlayStory},
 

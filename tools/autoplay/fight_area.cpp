@@ -1,0 +1,36 @@
+#include "autoplay/fight_area.h"
+
+#include <fmt/core.h>
+
+#include <string>
+
+#include "autoplay/fight_bot.h"
+
+namespace dolgaran::autoplay {
+namespace {
+
+constexpr int FramesBetweenShots = 331;  // No round number, so that the pictures do not fall in step with a pattern.
+
+}  // namespace
+
+void FightArea(Playthrough& game, const std::function<void(ScreenMain&)>& beforeFrame) {
+  auto& screen = game.CurrentScreen<ScreenMain>();
+  const std::string area = std::to_string(screen.GetStageKbn());
+  game.Meet("areas", area);
+
+  FightBot bot(screen);
+  int kills = 0;
+  for (int frame = 1; !screen.IsFade(); ++frame) {
+    if (beforeFrame) beforeFrame(screen);
+    game.SetKeys(bot.Decide());
+    game.Step();
+    if (frame % FramesBetweenShots == 0) game.Shoot(fmt::format("fight-{}-{}", area, frame));
+    const int killsNow = screen.GetCharacterManager().GetKillCount();
+    if (std::exchange(kills, killsNow) != killsNow) game.NoteProgress();
+  }
+
+  game.SetKeys({});
+  game.WaitUntil([&] { return game.TakesInput(); }, "the screen after area " + area);
+}
+
+}  // namespace dolgaran::autoplay
