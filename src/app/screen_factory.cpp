@@ -1,5 +1,6 @@
 #include "app/screen_factory.h"
 
+#include "app/action_screen.h"
 #include "events/screen_event.h"
 #include "screens/ending/screen_clear.h"
 #include "screens/ending/screen_endroll.h"
@@ -20,7 +21,7 @@ std::unique_ptr<ScreenBase> FactoryScreen(GameProperty& gameProperty, const Scre
   const FadeKbn fadeKbn = request.fadeKbn;
   // TEMPORARY: a screen that is not built yet leads to the title. Replace its `break` by a `return`.
   switch (request.screenKbn) {
-    case ScreenKbn::Main: break;
+    case ScreenKbn::Main: return MakeActionScreen(gameProperty, request);
 
     case ScreenKbn::Event:
       return std::make_unique<ScreenEvent>(gameProperty, fadeKbn, request.data.value_or(TransitionData{}),
