@@ -78,11 +78,11 @@ TEST(HeroAttack, TheChainNeedsLandedBlowsAndLapsesAfterFortyFrames) {
   Dojo missing({.dummies = {{.place = {700, 430}}}});
   EXPECT_THAT(Combo(missing, 4), testing::Each(Attack1));
 
-  for (const auto& [pause, next] : {std::pair{28, Attack2}, {29, Attack1}}) {
+  for (const auto& [pause, next] : {std::pair{39, Attack2}, {40, Attack1}}) {
     Dojo dojo({.style = Tai});
     Combo(dojo, 1);
     dojo.WaitUntilReady();  // Frame 12 of the blow.
-    dojo.Step(pause - 1);
+    dojo.Step(pause - 13);
     EXPECT_THAT(Combo(dojo, 1), ElementsAre(next)) << pause;
   }
 }

@@ -16,8 +16,9 @@ TEST(HeroDamage, TheKindOfBlowAndTheHerosFootingDecideTheReaction) {
     std::vector<HeroActionKbn> onGround;
     std::vector<HeroActionKbn> inAir;
   } cases[]{
-      {Kind::Normal, {WeakDamage}, airFall}, {Kind::Strong, {StrongDamage}, {Jump}}, {Kind::Down, fall, airFall},
-      {Kind::Sliding, fall, {Jump}},         {Kind::Slash, fall, airFall},           {Kind::DownHitAttack, fall, airFall},
+      {Kind::Normal, {WeakDamage}, airFall}, {Kind::Strong, {StrongDamage}, {Jump}},
+      {Kind::Down, fall, airFall},           {Kind::Sliding, fall, {Jump}},
+      {Kind::Slash, fall, airFall},          {Kind::DownHitAttack, fall, airFall},
   };
   for (const auto& test : cases) {
     for (const bool isInAir : {false, true}) {
