@@ -101,11 +101,14 @@ class Story : public testing::Test {
     CheckSheets(scene);
 
     const int lastViewX = SceneryWidth(scene.scenery, game.data) - ScreenWidth;
+    bool haveActorsMoved = false;
     while (const EventTextData* line = game.Screen().GetCurrentLine()) {
+      haveActorsMoved |= !line->isMessageView;
       EXPECT_GE(game.Stage().GetStageX(), scene.isFarFromStart ? scene.startX : 0);
       EXPECT_LE(game.Stage().GetStageX(), lastViewX);
       if (game.Screen().IsWaitMode()) {
-        CheckMessage(*line, event.script, scene);
+        CheckSpeakerIsInView(*line, event.script, scene);
+        if (haveActorsMoved) CheckActorsAreAtRest();
         game.Press(KeyCode::Return);
       } else {
         game.Step();
@@ -155,7 +158,7 @@ class Story : public testing::Test {
     }
   }
 
-  void CheckMessage(const EventTextData& line, int scriptNo, const Scene& scene) {
+  void CheckSpeakerIsInView(const EventTextData& line, int scriptNo, const Scene& scene) {
     const auto role = Cast.find(line.charaName);
     bool isSpeakerInView = false;
     auto npc = game.Stage().GetNpcList().begin();
@@ -164,12 +167,16 @@ class Story : public testing::Test {
       const float viewX = npc->GetX() - game.Stage().GetStageX();
       const bool isSpeaker = role != Cast.end() && std::ranges::count(role->second.actors, &actor.kind) > 0;
       isSpeakerInView |= isSpeaker && viewX >= Margin && viewX <= ScreenWidth - Margin;
-      const bool isAtRest = npc->IsPatternEnd() || npc->GetActionCount() == 0 || npc->GetCharaPatternImageNo() == 0;
-      EXPECT_TRUE(isAtRest) << "an actor freezes in mid-motion as " << line.charaName << " speaks";
       ++npc;
     }
     if (role == Cast.end() || scene.actors.size() == 0 || VoicesOff.contains({scriptNo, line.charaName})) return;
     EXPECT_TRUE(isSpeakerInView) << line.charaName;
+  }
+
+  // Actors freeze during a message, so none may be in mid-motion. Record 0 is standing still.
+  void CheckActorsAreAtRest() {
+    for (const Npc& npc : game.Stage().GetNpcList())
+      EXPECT_TRUE(npc.IsPatternEnd() || npc.GetCharaPatternImageNo() == 0);
   }
 
   void Open(StoryEvent event, std::vector<Texture> sheets = {}) {
