@@ -46,5 +46,6 @@ inline constexpr Pivot PivotCenter{0.5F, 0.5F};
 inline constexpr Pivot PivotMiddleRight{1, 0.5F};
 inline constexpr Pivot PivotBottomLeft{0, 0};
 inline constexpr Pivot PivotBottomCenter{0.5F, 0};
+inline constexpr Pivot PivotBottomRight{1, 0};
 
 }  // namespace dolgaran

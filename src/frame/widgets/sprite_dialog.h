@@ -60,17 +60,19 @@ class SpriteDialog {
   bool IsValidDialogControl() const { return frame.IsOpen(); }
   bool IsCancelView() const { return dialogCancelButton.has_value(); }
 
-  void Loop();
+  virtual void Loop();
 
   // Lights the button under the point.
   virtual bool CursorMove(Point touchPosition);
   // Chooses the button under the point.
   virtual bool CursorSelect(Point touchPosition);
-  bool KeyDown(KeyCode keyCode);
-  bool KeyUp(KeyCode keyCode);
+  virtual bool KeyDown(KeyCode keyCode);
+  virtual bool KeyUp(KeyCode keyCode);
   void KeyNotPressed() { keySleep.ClearKeySleep(); }
 
  protected:
+  static constexpr int KeySleepCountMax = 30;
+
   // For dialogs with contents of their own: draws the backdrop and the frame, and an empty canvas for the contents.
   // That canvas shows exactly while the dialog is fully open.
   void InitDrawFrame(DialogBackdrop backdrop, Canvas canvas);
@@ -78,12 +80,10 @@ class SpriteDialog {
   GameProperty& gameProperty;
   PopUpFrame frame;
   Canvas contentCanvas;
-  SpriteCursor cursor;
+  KeySleep keySleep{KeySleepCountMax};
 
  private:
   enum class LocationKbn { Ok, Cancel };
-
-  static constexpr int KeySleepCountMax = 30;
 
   void InitDrawButtons(DialogButtons buttons, int y);
   void ReplaceLines(const DialogLines& lines);
@@ -101,9 +101,9 @@ class SpriteDialog {
   SpriteButton dialogOkButton;
   std::optional<SpriteButton> dialogCancelButton;
   std::optional<InputField> inputField;
+  SpriteCursor cursor;
   LocationKbn locationKbn = LocationKbn::Cancel;
   ISpriteDialog* iSpriteDialog = nullptr;
-  KeySleep keySleep{KeySleepCountMax};
   KeySet spentKeys;  // Still down from opening the dialog or from ending the typing: their release means nothing.
   int dialogNo = 0;
 };

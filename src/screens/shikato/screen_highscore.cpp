@@ -68,7 +68,6 @@ void ScreenHighscore::ResultDraw(int charaKbn) {
   constexpr int BaseY = 132;
   constexpr Color LabelColor{1, 0.7F, 0.8F};
   constexpr Rect CharaFaceRect{0, 12, 48, 44};
-  constexpr Pivot PivotBottomRight{1, 0};
 
   const SaveData& run = gameProperty.saveData;
   const Texture face = gameProperty.LoadTexture(ImagePathMyCharaFace[charaKbn]);

@@ -14,4 +14,9 @@ void SpriteBaseItem::InitDraw(Pivot pivot, const GameProperty& gameProperty, Can
   itemImage = Utility::DrawRawImage(gameProperty.image.item[textureNo], itemPosition, pivot, iconRect, canvas);
 }
 
+void SpriteBaseItem::InitDrawIcon(Point center, const GameProperty& gameProperty, Canvas canvas) {
+  itemPosition = center;
+  InitDraw(PivotCenter, gameProperty, canvas);
+}
+
 }  // namespace dolgaran

@@ -19,6 +19,9 @@ class SpriteBaseItem {
   // At a fixed point of the view.
   void InitDraw(Pivot pivot, const GameProperty& gameProperty, Canvas canvas);
 
+  // Centred on that point of a menu.
+  void InitDrawIcon(Point center, const GameProperty& gameProperty, Canvas canvas);
+
   void SetActive(bool active) { itemImage.SetActive(active); }
   bool GetActive() const { return itemImage.IsActive(); }
 
