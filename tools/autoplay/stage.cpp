@@ -16,6 +16,7 @@ void OpenSetUp(Playthrough& game) {
   game.PutOptions({.gameProgressKbn = GameProgressKbn::ClearCrazy});
   game.Start();
   game.Press(KeyCode::Return);
+  game.Step(30);  // The buttons fade in.
   game.TapText("Story Shikato Mode");
   game.WaitForScreen(ScreenKbn::StoryShikato);
 }
