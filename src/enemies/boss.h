@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "enemies/wait_rhythm.h"
@@ -26,7 +27,7 @@ struct Boss : EnemyKind {
   int stageNo = 0;  // Whose waits it uses.
   int life = 0;
   BossRank rank{};
-  BossRank midBossRank{};
+  std::optional<BossRank> midBossRank{};  // Only for those who come back.
   std::span<const DropOdds> midBossDrops{};
   WaitRhythm waits{};
   bool isAllKo = false;  // Its knock-out as the boss takes its whole gang with it.

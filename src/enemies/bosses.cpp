@@ -63,7 +63,7 @@ Boss Enemy1001() {
   Boss boss = BossOfStage(1, {4, Enemy1001Cells, records::Enemy1001Records});
   boss.life = 300;
   boss.rank = {.offence = 20, .defence = 0, .experience = 160};
-  boss.midBossRank = {.offence = 20, .defence = 0, .experience = 20};
+  boss.midBossRank = BossRank{.offence = 20, .defence = 0, .experience = 20};
   static constexpr DropOdds drops[] = {{Recover02, 27}, {OffenceUp}, {DefenceUp}, {QuickUp}};
   boss.midBossDrops = drops;
   boss.isAllKo = true;
@@ -109,7 +109,7 @@ Boss Enemy1003() {
   Boss boss = BossOfStage(3, {5, Enemy1003Cells, records::Enemy1003Records});
   boss.life = 300;
   boss.rank = {.offence = 33, .defence = 11, .experience = 900};
-  boss.midBossRank = {.offence = 33, .defence = 11, .experience = 90};
+  boss.midBossRank = BossRank{.offence = 33, .defence = 11, .experience = 90};
   static constexpr DropOdds drops[] = {{Recover02, 22}, {OffenceUp}, {DefenceUp}, {QuickUp}};
   boss.midBossDrops = drops;
   boss.isAllKo = true;
@@ -149,7 +149,7 @@ Boss Enemy1005(Bout bout) {
   Boss boss = BossOfStage(5, {4, Enemy1005Cells, records::Enemy1005Records});
   boss.life = 700;
   boss.rank = {.offence = 58, .defence = 24, .experience = 5500};
-  boss.midBossRank = {.offence = 74, .defence = 42, .experience = 2000};
+  boss.midBossRank = BossRank{.offence = 74, .defence = 42, .experience = 2000};
   static constexpr DropOdds drops[] = {{Recover03, 12}, {OffenceUp}, {DefenceUp}, {QuickUp}};
   boss.midBossDrops = drops;
   boss.isAllKo = true;
@@ -169,7 +169,7 @@ Boss Enemy1006() {
   Boss boss = BossOfStage(6, {3, Enemy1006Cells, records::Enemy1006Records});
   boss.life = 400;
   boss.rank = {.offence = 42, .defence = 30, .experience = 7000};
-  boss.midBossRank = {.offence = 75, .defence = 50, .experience = 5000};
+  boss.midBossRank = BossRank{.offence = 75, .defence = 50, .experience = 5000};
   static constexpr DropOdds drops[] = {{Recover03, 16}, {EqpDefence08}, {OffenceUp}, {DefenceUp}, {QuickUp}};
   boss.midBossDrops = drops;
   boss.speed = 7;
@@ -188,7 +188,7 @@ Boss Enemy1007() {
   Boss boss = BossOfStage(6, {4, Enemy1007Cells, records::Enemy1007Records});
   boss.life = 800;
   boss.rank = {.offence = 45, .defence = 28, .experience = 7000};
-  boss.midBossRank = {.offence = 76, .defence = 47, .experience = 5000};
+  boss.midBossRank = BossRank{.offence = 76, .defence = 47, .experience = 5000};
   static constexpr DropOdds drops[] = {{Recover03, 16}, {EqpOffence10}, {OffenceUp}, {DefenceUp}, {QuickUp}};
   boss.midBossDrops = drops;
   boss.speed = 3.6F;

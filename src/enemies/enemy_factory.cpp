@@ -42,8 +42,8 @@ class EnemyBuilder {
   }
 
   EnemySetup SetUp(const Boss& boss) {
-    const bool isMidBoss = entry.strength > 0;
-    const BossRank& rank = isMidBoss ? boss.midBossRank : boss.rank;
+    const bool isMidBoss = entry.strength > 0 && boss.midBossRank;
+    const BossRank& rank = isMidBoss ? *boss.midBossRank : boss.rank;
     EnemySetup setup = Place(GetStageTable(boss.stageNo), boss.waits);
     setup.life = boss.life;
     setup.offence = rank.offence;

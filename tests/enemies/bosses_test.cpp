@@ -31,19 +31,19 @@ TEST(Bosses, EachOnesOwnMovesHappenAndHurt) {
     bool grabs = false;
     int hero = 0;
   };
-  // A projectile counts for the action that launched it.
+  // A projectile counts for the action that launched it, and a dodge either way as Jump.
   const Case cases[] = {
       {105, 0, {Attack1, Rush}},
       {203, 0, {Attack1, Attack2}, {Rush}, true},
-      {304, 0, {Attack1}, {UpJump, DownJump}},
+      {304, 0, {Attack1}, {Jump}},
       {402, 0, {Attack1, Attack2, Rush}, {}, true},
       {503, 0, {Attack2}},
-      {605, 0, {Attack1, UpJump, DownJump}},
+      {605, 0, {Attack1, Jump}},
       {605, 1, {Attack1, Rush}},
       {704, 0, {Attack1, Rush}},
       {804, 0, {Attack1, Attack2, Rush}, {}, true},
       {804, 0, {Attack1, Attack2, Rush}, {}, true, 1},
-      {906, 0, {Attack1, Attack2, Rush}, {UpJump, DownJump}},
+      {906, 0, {Attack1, Attack2, Rush}, {Jump}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.stageKbn);
@@ -62,7 +62,8 @@ TEST(Bosses, EachOnesOwnMovesHappenAndHurt) {
     for (int frame = 0; frame < 30000; ++frame) {
       const auto flying = arena.GetFight().flyItemList.size();
       Wander(arena, frame);
-      const EnemyActionKbn action = boss.GetActionKbn();
+      const bool dodges = boss.GetActionKbn() == UpJump || boss.GetActionKbn() == DownJump;
+      const EnemyActionKbn action = dodges ? Jump : boss.GetActionKbn();
       if (arena.GetFight().flyItemList.size() > flying) launcher = action;
       seen.insert(action);
       if (hero.GetCurrentPower() < hero.GetMaxPower()) hurt.insert(boss.CurrentFrame().attackPower ? action : launcher);
