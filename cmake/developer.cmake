@@ -35,3 +35,4 @@ foreach(folder IN LISTS folders)
   gtest_discover_tests(test-${folder} DISCOVERY_MODE PRE_TEST TEST_PREFIX ${folder}. PROPERTIES TIMEOUT 600)
   add_dependencies(tests test-${folder})
 endforeach()
+add_dependencies(test-app dolgaran) # It plays the real program.

@@ -28,7 +28,7 @@ std::string StandIn(std::string_view path, std::string_view extension) {
   const SDL_Point size = large                      ? SDL_Point{800, 480}
                          : path.ends_with("banner") ? SDL_Point{320, 40}
                                                     : SDL_Point{400, 208};
-  const std::string file = fmt::format("/tmp/dolgaran-stand-in-{}.{}", size.x, extension);
+  const std::string file = fmt::format("/tmp/dolgaran-stand-in-{}.{}", size.x, extension == "png" ? "png" : "wav");
   if (IsReadable(file)) return file;
   const std::string draft = fmt::format("{}.{}", file, getpid());
   if (extension == "png") {

@@ -1,0 +1,156 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "app/build_settings.h"
+#include "host/sdl/letterbox.h"
+#include "support/game_driver.h"
+#include "support/virtual_display.h"
+
+namespace dolgaran {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+const fs::path BuildFolder = fs::read_symlink("/proc/self/exe").parent_path();
+
+// The program, run from another folder by a player with a home of their own and no sound card.
+std::vector<std::string> PlayCommand(const fs::path& program, const TemporaryFolder& home) {
+  return {"env",
+          "--chdir=/",
+          "--unset=WAYLAND_DISPLAY",
+          "--unset=SDL_VIDEODRIVER",
+          "XDG_DATA_HOME=" + home.Path(),
+          "XDG_RUNTIME_DIR=" + home.Path(),
+          "SDL_AUDIODRIVER=dummy",
+          "SDL_RENDER_DRIVER=software",
+          "ASAN_OPTIONS=detect_leaks=0",  // The X libraries keep what they allocate.
+          program};
+}
+
+// The installed game in a real window, driven by real events. A headless twin gets the same input, and after each
+// gesture the window must come to show the very picture that the twin does.
+class RealWindowTest : public testing::Test {
+ protected:
+  static constexpr int DisplayWidth = 1200;
+  static constexpr int DisplayHeight = 600;
+
+  void Launch(const SaveData& firstSlot) {
+    ASSERT_EQ(ChildProcess({"cmake", "--install", BuildFolder, "--prefix", prefix.Path()}).Wait(), 0);
+    const std::string saves = home.Path() + "/Corvellan/Dolgaran";
+    fs::create_directories(saves);
+    ASSERT_TRUE(FolderFiles(saves).Write(GameProperty::SaveDataFile[0], firstSlot.GetBytes()));
+    program.emplace(PlayCommand(prefix.Path() + "/bin/dolgaran", home));
+    twin.settings = BuildSettings();
+    twin.PutSlot(0, firstSlot);
+    twin.Start();
+  }
+
+  void Resize(int width, int height) {
+    display.Xdotool({"search", "--onlyvisible", "--class", "dolgaran", "windowmove", "0", "0", "windowsize",
+                     std::to_string(width), std::to_string(height)});
+    corner = {};
+    letterbox = Letterbox(width, height);
+  }
+
+  void Press(const std::string& name, KeyCode key) {
+    display.Xdotool({"key", name});
+    twin.Press(key);
+  }
+
+  void Click(std::string_view text) {
+    const Point position = twin.FindText(text).value();
+    const Point pixel = corner + letterbox.ToPixels(position);
+    display.Xdotool(
+        {"mousemove", fmt::format("{:.0f}", pixel.x), fmt::format("{:.0f}", pixel.y), "sleep", "0.2", "click", "1"});
+    twin.input.MoveMouse(position);
+    twin.Step();
+    twin.Click(position);
+  }
+
+  // The twin is first given time to finish any slide or fade, and must then have that text on view.
+  testing::AssertionResult WindowShows(std::string_view text) {
+    twin.Step(40);
+    twin.WaitForText(text);
+    Camera camera(twin.data, letterbox.width, letterbox.height);
+    camera.Draw(twin.root);
+    for (const auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
+      if (Matches(camera)) return testing::AssertionSuccess();
+      std::this_thread::sleep_for(30ms);
+    }
+    return testing::AssertionFailure() << "the window never showed the picture with " << text;
+  }
+
+  bool Matches(const Camera& camera) const {
+    constexpr int FooterTop = 445;  // The clocks differ.
+    const std::vector<std::uint32_t> pixels = display.Pixels();
+    const std::uint32_t* window = &pixels[static_cast<int>(corner.y) * DisplayWidth + static_cast<int>(corner.x)];
+    const int rows = static_cast<int>(letterbox.ToPixels({0, FooterTop}).y);
+    for (int y = 0; y < rows; ++y) {
+      for (int x = 0; x < letterbox.width; ++x) {
+        if (window[y * DisplayWidth + x] != camera.PixelAt(x, y)) return false;
+      }
+    }
+    return true;
+  }
+
+  TemporaryFolder prefix;
+  TemporaryFolder home;
+  VirtualDisplay display{DisplayWidth, DisplayHeight};
+  std::optional<ChildProcess> program;
+  GameDriver twin;
+  Letterbox letterbox{ScreenWidth, ScreenHeight};
+  Point corner{(DisplayWidth - ScreenWidth) / 2, (DisplayHeight - ScreenHeight) / 2};
+};
+
+TEST_F(RealWindowTest, TheTitleAndItsLoadPanelWorkByKeysAndByMouseAtAnySize) {
+  ASSERT_NO_FATAL_FAILURE(Launch({.scenarioKbn = 301, .level = 12}));
+  EXPECT_TRUE(fs::exists(prefix.Path() + "/share/applications/dolgaran.desktop"));
+  EXPECT_TRUE(fs::exists(prefix.Path() + "/share/icons/hicolor/256x256/apps/dolgaran.png"));
+  ASSERT_TRUE(WindowShows("please touch screen"));
+
+  Press("z", KeyCode::Z);
+  ASSERT_TRUE(WindowShows("ゲーム　ロード"));
+  Press("Down", KeyCode::DownArrow);
+  ASSERT_TRUE(WindowShows("ゲーム　ロード"));
+  Press("Return", KeyCode::Return);
+  ASSERT_TRUE(WindowShows("LV 12  STAGE 3"));
+
+  Resize(DisplayWidth, DisplayHeight);
+  ASSERT_TRUE(WindowShows("LV 12  STAGE 3"));
+  Click("データ１");
+  ASSERT_TRUE(WindowShows("データ１をロードします。"));
+  Click("CANCEL");
+  ASSERT_TRUE(WindowShows("戻る"));
+
+  EXPECT_EQ(program->Stop(), 0);
+}
+
+TEST(Trouble, WithoutADisplayTheGameSaysSoInOneLineAndFails) {
+  const TemporaryFolder home;
+  std::vector<std::string> command = PlayCommand(BuildFolder / "dolgaran", home);
+  command.insert(command.begin() + 1, "--unset=DISPLAY");
+  ChildProcess program(command);
+  EXPECT_THAT(program.ReadLine(), HasSubstr("cannot open a window"));
+  EXPECT_EQ(program.ReadLine(), "");
+  EXPECT_EQ(program.Wait(), 1);
+}
+
+TEST(Trouble, WithoutItsAssetsTheGameNamesTheMissingFileAndFails) {
+  const TemporaryFolder home;
+  const VirtualDisplay display(ScreenWidth, ScreenHeight);
+  fs::copy(BuildFolder / "dolgaran", home.Path());
+  std::vector<std::string> command = PlayCommand(home.Path() + "/dolgaran", home);
+  command.insert(command.end() - 1, "DOLGARAN_STRICT=1");  // TEMPORARY
+  ChildProcess program(command);
+  EXPECT_THAT(program.ReadLine(), HasSubstr("missing asset: " + home.Path()));
+  EXPECT_EQ(program.Wait(), 1);
+}
+
+}  // namespace
+}  // namespace dolgaran
