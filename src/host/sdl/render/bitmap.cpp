@@ -1,6 +1,7 @@
 #include "host/sdl/render/bitmap.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace dolgaran {
 namespace {
@@ -19,23 +20,24 @@ bool IsOpaque(SDL_Surface& surface) {
   return true;
 }
 
+Uint32 Strongest(Uint32 a, Uint32 b, Uint32 c) { return std::max(std::max(a, b), c); }
+
 // Filtering mixes in the colour of invisible pixels, as a rule black. Giving each the colour of its most solid
 // neighbour keeps a dark fringe off every outline.
 void SpreadEdgeColors(SDL_Surface& surface) {
-  const int last = surface.w - 1;
+  const int width = surface.w;
+  std::vector<Uint32> columns(width + 2);  // The most solid of three rows, with an empty column at either end.
   for (int y = 0; y < surface.h; ++y) {
     const Uint32* above = Row(surface, y - 1);
     const Uint32* below = Row(surface, y + 1);
     Uint32* row = Row(surface, y);
-    const auto column = [&](int x) { return std::max(std::max(above[x], below[x]), row[x]); };
-    Uint32 left = 0;
-    Uint32 middle = column(0);
-    for (int x = 0; x <= last; ++x) {
-      const Uint32 right = column(std::min(x + 1, last));
-      const Uint32 strongest = std::max(std::max(left, right), middle);
-      if (!(row[x] & AlphaMask) && (strongest & AlphaMask)) row[x] = strongest & ~AlphaMask;
-      left = middle;
-      middle = right;
+    for (int x = 0; x < width; ++x) {
+      const Uint32 strongest = Strongest(above[x], row[x], below[x]);
+      columns[x + 1] = strongest & AlphaMask ? strongest : 0;
+    }
+    for (int x = 0; x < width; ++x) {
+      const Uint32 neighbour = Strongest(columns[x], columns[x + 1], columns[x + 2]);
+      row[x] = row[x] & AlphaMask ? row[x] : neighbour & ~AlphaMask;
     }
   }
 }

@@ -14,7 +14,8 @@ class PictureCache {
   PictureCache(SDL_Renderer* renderer, const DataFolder& data) : renderer(renderer), data(data) {}
 
   const Bitmap& Get(const Texture& texture);
-  void DropUnused();
+  // Says whether there were any.
+  bool DropUnused();
   void Clear() { bitmaps.clear(); }
 
  private:

@@ -14,6 +14,16 @@ int NearestPixel(float position) {
   return static_cast<int>(std::floor(std::clamp(position, -Far, Far) + 0.5F));
 }
 
+// Behind a finished fade nothing needs its pixels, so one screen's pictures are freed before the next one's are
+// decoded.
+void DropWhatIsCurtained(std::vector<DrawItem>& items) {
+  const auto curtain = std::find_if(items.rbegin(), items.rend(), [](const DrawItem& item) {
+    return item.kbn == NodeKbn::Panel && item.color.a >= 1 && item.clip == WholeView &&
+           item.Place(item.size) == WholeView;
+  });
+  if (curtain != items.rend()) items.erase(items.begin(), curtain.base() - 1);
+}
+
 }  // namespace
 
 ViewRenderer::ViewRenderer(SDL_Renderer* renderer, const DataFolder& data)
@@ -21,7 +31,9 @@ ViewRenderer::ViewRenderer(SDL_Renderer* renderer, const DataFolder& data)
 
 bool ViewRenderer::Draw(const Node& root) {
   FollowSurfaceSize();
+  if (pictures.DropUnused()) stamper.Reset();
   CollectDrawItems(root, current.items);
+  DropWhatIsCurtained(current.items);
   if (valid && current.items == previous.items) return false;
 
   // Only the software renderer keeps the last picture, and only unscaled does a part match the whole to the pixel.
@@ -37,7 +49,6 @@ bool ViewRenderer::Draw(const Node& root) {
 
   std::swap(current, previous);
   current.items.clear();
-  pictures.DropUnused();
   texts.EndFrame();
   stamper.EndFrame();
   valid = true;
