@@ -2,24 +2,16 @@
 
 #include <utility>
 
+#include "screens/pause/sub_screen_menu.h"
 #include "stage/screen_main.h"
 #include "stagedata/stage_factory.h"
 
 namespace dolgaran {
 namespace {
 
-// TEMPORARY: until SubScreenMenu is there.
-struct NoMenu : PauseMenu {
-  using PauseMenu::PauseMenu;
-  void UpdateData() override {}
-  void CursorMoveLogic(Point) override {}
-  void CursorSelectLogic(Point) override {}
-  bool KeyDown(KeyCode) override { return false; }
-  bool KeyUp(KeyCode) override { return false; }
-};
-
-std::unique_ptr<PauseMenu> MakePauseMenu(GameProperty& gameProperty, MyCharacter&, StatusManager&, IScreenMenu&) {
-  return std::make_unique<NoMenu>(gameProperty);
+std::unique_ptr<PauseMenu> MakePauseMenu(GameProperty& gameProperty, MyCharacter& myChara, StatusManager& status,
+                                         IScreenMenu& owner) {
+  return std::make_unique<SubScreenMenu>(gameProperty, myChara, status, &owner);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "screens/ending/screen_clear.h"
 #include "screens/ending/screen_endroll.h"
 #include "screens/help/screen_help.h"
+#include "screens/map/screen_map.h"
 #include "screens/options/screen_key_config.h"
 #include "screens/options/screen_name_input.h"
 #include "screens/options/screen_option.h"
@@ -19,7 +20,6 @@ namespace dolgaran {
 
 std::unique_ptr<ScreenBase> FactoryScreen(GameProperty& gameProperty, const ScreenRequest& request) {
   const FadeKbn fadeKbn = request.fadeKbn;
-  // TEMPORARY: a screen that is not built yet leads to the title. Replace its `break` by a `return`.
   switch (request.screenKbn) {
     case ScreenKbn::Main: return MakeActionScreen(gameProperty, request);
 
@@ -27,7 +27,7 @@ std::unique_ptr<ScreenBase> FactoryScreen(GameProperty& gameProperty, const Scre
       return std::make_unique<ScreenEvent>(gameProperty, fadeKbn, request.data.value_or(TransitionData{}),
                                            std::make_unique<SubScreenSave>(gameProperty));
 
-    case ScreenKbn::Map: break;
+    case ScreenKbn::Map: return std::make_unique<ScreenMap>(gameProperty, fadeKbn);
     case ScreenKbn::NetRanking: return std::make_unique<ScreenNetRanking>(gameProperty, fadeKbn, request.data.value());
     case ScreenKbn::Help: return std::make_unique<ScreenHelp>(gameProperty, fadeKbn);
     case ScreenKbn::NameInput: return std::make_unique<ScreenNameInput>(gameProperty, fadeKbn);

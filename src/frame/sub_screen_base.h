@@ -2,7 +2,6 @@
 
 #include "frame/widgets/key_sleep.h"
 #include "frame/widgets/pop_up_frame.h"
-#include "frame/widgets/sprite_cursor.h"
 #include "host/object.h"
 
 namespace dolgaran {
@@ -31,8 +30,6 @@ class SubScreenBase : protected KeySleep {
 
  protected:
   static constexpr int TextSize = 20;
-  static constexpr int SelectCursorAdjustX = -24;
-  static constexpr int SelectCursorAdjustY = 12;
 
   // Draws the contents, on a canvas that shows only while the frame is at full size.
   virtual void InitSubDraw(Canvas /*canvas*/) {}
@@ -45,7 +42,6 @@ class SubScreenBase : protected KeySleep {
   virtual void HideObject() {}
 
   GameProperty& gameProperty;
-  SpriteCursor selectCursor;
 
  private:
   static constexpr int KeySleepCountMax = 10;

@@ -108,7 +108,6 @@ class MyCharacter : public SpriteCharacter {
 
   // Style and special moves.
   StyleKbn GetStyleKbn() const { return styleKbn; }
-  std::string_view GetStyleString() const;
   const SpecialMoveList& GetSpecialMoves() const { return traits.specialMoves; }
   // Decides anew which moves the style and the worn belt allow.
   void SetSkillValid();

@@ -7,8 +7,6 @@
 namespace dolgaran {
 namespace {
 
-constexpr std::array<std::string_view, 3> StyleStrings{"心", "技", "体"};
-
 constexpr int AutoRecoveryInterval = 40;
 constexpr int LevelUpStatGain = 2;
 constexpr int LevelUpInvincibility = 50;
@@ -22,8 +20,6 @@ constexpr int ColorChangeCount = 10;
 constexpr int ColorChangeMaxCount = 30;
 
 }  // namespace
-
-std::string_view MyCharacter::GetStyleString() const { return ForStyle(StyleStrings); }
 
 void MyCharacter::SetParameter(int newPower, int newEnergy) {
   power = newPower;
