@@ -38,6 +38,9 @@ class Canvas {
 
   Canvas(int width, int height);
   static Canvas Load(const std::string& pngFile);
+  // Cloudy patches of `color`, about `cell` in size, that join up sideways. The noise lies round 0.5; it is clear below
+  // `from` and fully coloured above `to`.
+  static Canvas Noise(int width, int height, Vec cell, Color color, double from, double to, std::uint64_t seed);
   void Save(const std::string& pngFile) const;
 
   int Width() const;
@@ -72,6 +75,10 @@ class Canvas {
 
   // Roughens every painted pixel's brightness by up to `amount` (0 to 1), like paper.
   void Grain(double amount, std::uint64_t seed = 1);
+  // Pushes the picture about by up to `reach`, in eddies about `cell` in size.
+  void Warp(Vec reach, Vec cell, std::uint64_t seed);
+  // Multiplies the colours by those of `light`, an opaque picture of the same size, and by `gain`. Opacity is kept.
+  void Multiply(const Canvas& light, double gain);
 
   Color Pixel(int x, int y) const;
   // The smallest box round the pixels that are more opaque than `threshold`; empty if there are none.

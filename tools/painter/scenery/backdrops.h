@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "painter/common/gallery.h"
+#include "painter/scenery/kit/shading.h"
+
+// The pictures of each place. Every function adds its own to the gallery.
+namespace dolgaran::painter::scenery {
+
+// Adds "Image/background/<name>".
+void AddBackdrop(Gallery& gallery, const std::string& name, int width, Painter paint, int height = ViewHeight);
+// Adds an area's front picture, as wide as the area.
+void AddFront(Gallery& gallery, int stageKbn, Painter paint);
+// The width of the picture that scrolls at half speed behind an area's front.
+int BackWidth(int stageKbn);
+
+void AddSkies(Gallery& gallery);
+void AddSchool(Gallery& gallery);
+
+}  // namespace dolgaran::painter::scenery

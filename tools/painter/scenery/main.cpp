@@ -1,0 +1,9 @@
+#include "painter/scenery/backdrops.h"
+
+int main(int argc, char** argv) {
+  using namespace dolgaran::painter::scenery;
+  dolgaran::painter::Gallery gallery(argc, argv);
+  AddSkies(gallery);
+  AddSchool(gallery);
+  return gallery.PaintAll();
+}
