@@ -9,10 +9,11 @@ constexpr int SkyWidth = 1400;
 
 void AfternoonSky(Canvas& canvas) {
   constexpr CloudTones Tones{0xfff6e0, 0xb0a8cc};
-  canvas.Fill(canvas.Bounds(), Paint::Vertical(0, 330, {{0, 0x4c88cc}, {0.4, 0x8cbce0}, {0.72, 0xe4dcd0}, {1, 0xffd8a4}}));
+  canvas.Fill(canvas.Bounds(),
+              Paint::Vertical(0, 330, {{0, 0x4c88cc}, {0.4, 0x8cbce0}, {0.72, 0xe4dcd0}, {1, 0xffd8a4}}));
   Cirrus(canvas, Band(canvas, -30, 150), Color(0xfff4e8, 0.6));
-  for (const Rect cloud : {Rect{30, 130, 330, 130}, Rect{400, 50, 460, 220}, Rect{880, 160, 240, 90}, Rect{1060, 90, 310, 160},
-                           Rect{170, 50, 170, 56}, Rect{880, 40, 150, 48}}) {
+  for (const Rect cloud : {Rect{30, 130, 330, 130}, Rect{400, 50, 460, 220}, Rect{880, 160, 240, 90},
+                           Rect{1060, 90, 310, 160}, Rect{170, 50, 170, 56}, Rect{880, 40, 150, 48}}) {
     Cumulus(canvas, cloud, Tones);
   }
   Cirrus(canvas, Band(canvas, 190, 300), Color(0xffecc8, 0.9));
@@ -31,7 +32,8 @@ void NightSky(Canvas& canvas) {
 
 // Behind the park's plaza, and over the sea when the story ends.
 void GoldenSky(Canvas& canvas) {
-  canvas.Fill(canvas.Bounds(), Paint::Vertical(0, 240, {{0, 0x6474b8}, {0.45, 0xd8a0b0}, {0.78, 0xffbc8c}, {1, 0xffe0a0}}));
+  canvas.Fill(canvas.Bounds(),
+              Paint::Vertical(0, 240, {{0, 0x6474b8}, {0.45, 0xd8a0b0}, {0.78, 0xffbc8c}, {1, 0xffe0a0}}));
   Cirrus(canvas, Band(canvas, -20, 150), Color(0xffd0b4, 0.8));
   Cumulus(canvas, {420, 70, 400, 150}, {0xffe0b4, 0xb484ac});
   Cumulus(canvas, {-60, 130, 250, 86}, {0xffe0b4, 0xc890a8});

@@ -29,7 +29,8 @@ void Clump(Canvas& canvas, Vec center, Vec radius, const Leaves& leaves, double 
     for (int leaf = 0; leaf < 7 * reach.x * reach.y / (leaves.size * leaves.size) + 2; ++leaf) {
       const double angle = random.Range(0, 360);
       const Vec out = Vec::Polar(angle, std::pow(random.Range(0, 1), tone < 2 ? 0.25 : 0.5) * 0.9);
-      const Vec length = (Vec::Polar(angle + random.Spread(60)) + Vec{0, 0.5}).Unit() * leaves.size * random.Range(0.7, 1.2);
+      const Vec length =
+          (Vec::Polar(angle + random.Spread(60)) + Vec{0, 0.5}).Unit() * leaves.size * random.Range(0.7, 1.2);
       AddLeaf(heap, middle + Vec{out.x * reach.x, out.y * reach.y}, length, 0.6);
     }
     canvas.Fill(heap, color);
@@ -60,7 +61,7 @@ void Canopy(Canvas& canvas, const Rect& area, const Leaves& leaves) {
   Random random = RandomAt(area.Center());
   const double size = std::min({leaves.size * 5, area.height * 0.36, area.width * 0.3});
   const Rect inner = area.Inset(size * 0.8, size * 0.6);
-  canvas.Fill(Lump(inner.Inset(size * 0.1)), leaves.dark);
+  canvas.Fill(Lump(inner.Inset(inner.width * 0.12, inner.height * 0.12)), leaves.dark);
   // A sunflower spiral covers the ellipse evenly; the shaded clumps go down first.
   const int count = 3 + 0.75 * area.width * area.height / (size * size);
   std::vector<Vec> spots;
@@ -91,7 +92,8 @@ void Tree(Canvas& canvas, Vec foot, const Rect& crown, const Leaves& leaves) {
   const Vec fork{Lerp(foot.x, crown.Center().x, 0.5), Lerp(crown.Bottom(), foot.y, 0.22)};
   Canopy(canvas, crown.Inset(crown.width * 0.05, crown.height * 0.1).Moved({8, crown.height * 0.14}),
          {leaves.dark, leaves.dark.Mix(leaves.middle, 0.45), leaves.middle, leaves.size});
-  Path wood = Limb(foot, Lerp(foot, fork, 0.35) + Vec{random.Spread(girth * 0.4), 0}, fork - Vec{0, 6}, girth * 1.35, girth * 0.85);
+  Path wood = Limb(foot, Lerp(foot, fork, 0.35) + Vec{random.Spread(girth * 0.4), 0}, fork - Vec{0, 6}, girth * 1.35,
+                   girth * 0.85);
   for (const double across : {0.16, 0.4, 0.62, 0.85}) {
     const Vec tip = crown.At(across, random.Range(0.35, 0.55));
     const Vec knee = Lerp(fork, tip, 0.5) + Vec{random.Spread(girth), random.Spread(girth * 0.6)};
@@ -122,7 +124,8 @@ void Trunk(Canvas& canvas, Vec foot, double width, Color bark) {
   const double lean = RandomAt(foot).Spread(14);
   const Path shape = Limb(foot, foot - Vec{0, 30}, {foot.x + lean, -10}, width * 1.35, width * 0.8);
   Wood(canvas, shape, bark);
-  canvas.Fill(shape, Paint::Horizontal(foot.x - width * 0.3, foot.x + width / 2, ShadowTone.Alpha(0), ShadowTone.Alpha(0.45)));
+  canvas.Fill(shape,
+              Paint::Horizontal(foot.x - width * 0.3, foot.x + width / 2, ShadowTone.Alpha(0), ShadowTone.Alpha(0.45)));
 }
 
 void Conifer(Canvas& canvas, Vec foot, double height, const Leaves& leaves) {
@@ -133,7 +136,8 @@ void Conifer(Canvas& canvas, Vec foot, double height, const Leaves& leaves) {
     Path shaded, lit;
     for (int bough = 0; bough < 12; ++bough) {
       const double angle = random.Range(25, 155);
-      AddLeaf(angle > 110 ? lit : shaded, foot - Vec{0, height * up}, Vec::Polar(angle, reach * random.Range(0.7, 1.15)), 0.25);
+      AddLeaf(angle > 110 ? lit : shaded, foot - Vec{0, height * up},
+              Vec::Polar(angle, reach * random.Range(0.7, 1.15)), 0.25);
     }
     canvas.Fill(shaded, ToneOf(leaves, up * 0.3));
     canvas.Fill(lit, ToneOf(leaves, 0.3 + up * 0.45));
@@ -185,7 +189,8 @@ void Grass(Canvas& canvas, const Rect& area, double height, const Leaves& leaves
     const Vec root = area.At(random.Range(0, 1), tuft / tufts);
     Path blades;
     for (int blade = 0; blade < 6; ++blade) {
-      AddLeaf(blades, root + Vec{random.Spread(4), 0}, Vec::Polar(random.Spread(38) - 88, height * random.Range(0.4, 1)), 0.13);
+      AddLeaf(blades, root + Vec{random.Spread(4), 0},
+              Vec::Polar(random.Spread(38) - 88, height * random.Range(0.4, 1)), 0.13);
     }
     canvas.Fill(blades, ToneOf(leaves, random.Range(0.3, 0.9)));
   }

@@ -24,7 +24,8 @@ void PendantLamp(Canvas& canvas, Vec bulb, Color shade) {
     canvas.Fill(Path::Circle({}, 8), 0xfffce0);
     const Path dome = Path::Svg("M-28 0 Q-26 -24 0 -26 Q26 -24 28 0 Q21 4 14 0 Q7 4 0 0 Q-7 4 -14 0 Q-21 4 -28 0 Z");
     canvas.Inked(dome, Paint::Radial({}, 30, shade.Light(0.75), shade), 1, shade.Shade(0.55));
-    canvas.Stroke(Path::Svg("M0 -26 V0 M-3 -26 Q-14 -18 -14 0 M3 -26 Q14 -18 14 0 M-24 -11 Q0 -15 24 -11"), shade.Shade(0.4).Alpha(0.6), 1);
+    canvas.Stroke(Path::Svg("M0 -26 V0 M-3 -26 Q-14 -18 -14 0 M3 -26 Q14 -18 14 0 M-24 -11 Q0 -15 24 -11"),
+                  shade.Shade(0.4).Alpha(0.6), 1);
     Post(canvas, {-5, -33, 10, 8}, 0xa88440, 2);
     canvas.Glow({0, 2}, 80, Color(0xffc070, 0.5));
   });
@@ -59,7 +60,8 @@ void Lockers(Canvas& canvas, const Rect& face, int columns, int rows, Color colo
   Weather(canvas, face, 0.5);
 }
 
-void Shelves(Canvas& canvas, const Rect& face, int count, Color wood, const std::function<void(Canvas&, const Rect&)>& fill) {
+void Shelves(Canvas& canvas, const Rect& face, int count, Color wood,
+             const std::function<void(Canvas&, const Rect&)>& fill) {
   Beam(canvas, face, wood);
   for (int shelf = 0; shelf < count; ++shelf) {
     const Rect space = Cell(face.Inset(6, 3), 0, 1, shelf, count).Inset(0, 3);
@@ -97,7 +99,8 @@ void Bottles(Canvas& canvas, const Rect& space) {
 
 void Table(Canvas& canvas, const Rect& face, Color top, Color legs) {
   ContactShadow(canvas, face.At(0.5, 1) - Vec{0, 3}, face.width * 0.85);
-  for (const double across : {0.16, 0.84}) Post(canvas, Standing(face.At(across, 0.9), 4, face.height * 0.9), legs.Shade(0.3));
+  for (const double across : {0.16, 0.84})
+    Post(canvas, Standing(face.At(across, 0.9), 4, face.height * 0.9), legs.Shade(0.3));
   for (const double across : {0.07, 0.93}) Post(canvas, Standing(face.At(across, 1), 5, face.height), legs);
   Box(canvas, {face.x + 5, face.y + 4, face.width - 10, 13}, legs.Shade(0.2));
   canvas.Inked(Path::Polygon({face.At(0, 0) + Vec{7, -8}, face.At(1, 0) - Vec{7, 8}, face.At(1, 0), face.At(0, 0)}),
@@ -123,7 +126,8 @@ void Sofa(Canvas& canvas, Vec foot, int seats, Color color) {
     Solid(canvas, Path::RoundRect(cushion, 13), color);
     canvas.Soft(Path::Ellipse(cushion.At(0.4, 0.14), 17, 4), color.Light(0.5).Alpha(0.5), 3);
     for (int button = 0; button < 4; ++button) {
-      canvas.Fill(Path::Star(cushion.At(0.32 + button % 2 * 0.36, 0.24 + button / 2 * 0.2), 4, 5, 1.5), color.Shade(0.45));
+      canvas.Fill(Path::Star(cushion.At(0.32 + button % 2 * 0.36, 0.24 + button / 2 * 0.2), 4, 5, 1.5),
+                  color.Shade(0.45));
     }
     Solid(canvas, Path::RoundRect({cushion.x, body.y + 54, cushion.width, 22}, 8), color.Light(0.12));
   }
@@ -135,11 +139,14 @@ void Sofa(Canvas& canvas, Vec foot, int seats, Color color) {
 }
 
 void Vase(Canvas& canvas, Vec foot, double height, Color glaze, Color pattern) {
-  const Path shape = Path::Svg("M-14 0 C-18 -24 -36 -48 -28 -68 C-22 -80 -9 -78 -10 -90 L-15 -100 H15 L10 -90 C9 -78 22 -80 28 -68 C36 -48 18 -24 14 0 Z")
+  const Path shape = Path::Svg(
+                         "M-14 0 C-18 -24 -36 -48 -28 -68 C-22 -80 -9 -78 -10 -90 L-15 -100 H15 L10 -90 C9 -78 22 -80 "
+                         "28 -68 C36 -48 18 -24 14 0 Z")
                          .Transformed(Transform::At(foot).Scale(height / 100));
   Solid(canvas, shape, glaze);
   canvas.Clipped(shape, [&] {
-    Mottle(canvas, Standing(foot - Vec{0, height * 0.22}, height, height * 0.48), Vec{1, 1} * (height / 9), pattern, 0.52, 0.55);
+    Mottle(canvas, Standing(foot - Vec{0, height * 0.22}, height, height * 0.48), Vec{1, 1} * (height / 9), pattern,
+           0.52, 0.55);
     canvas.Stroke(Grid(Standing(foot + Vec{0, height * 0.4}, height, height * 1.72), 1, 3), pattern, height / 30);
     canvas.Soft(Path::Ellipse(foot - Vec{0.15, 0.62} * height, height * 0.04, height * 0.09), White.Alpha(0.8), 1.5);
   });

@@ -14,7 +14,8 @@ void PendantLamp(Canvas& canvas, Vec bulb, Color shade);
 void WallClock(Canvas& canvas, Vec center, double radius, double hour, Color rim = 0x8c9098);
 void Lockers(Canvas& canvas, const Rect& face, int columns, int rows, Color color);
 // An open case; `fill` is called for the space on each shelf.
-void Shelves(Canvas& canvas, const Rect& face, int count, Color wood, const std::function<void(Canvas&, const Rect&)>& fill);
+void Shelves(Canvas& canvas, const Rect& face, int count, Color wood,
+             const std::function<void(Canvas&, const Rect&)>& fill);
 // Rows of things that stand on the bottom of `space`.
 void Books(Canvas& canvas, const Rect& space);
 void Bottles(Canvas& canvas, const Rect& space);

@@ -23,7 +23,8 @@ void Paving(Canvas& canvas, const Tiling& tiling) {
   for (int row = 0; row < tiling.rows; ++row) {
     const double shift = std::fmod(row * tiling.stagger, 1) + 1;
     for (int column = 0; (column - shift - 1) * tiling.width < area.width; ++column) {
-      const Rect tile{(column - shift) * tiling.width, rowTop(row), tiling.width - 1.2, rowTop(row + 1) - rowTop(row) - 1};
+      const Rect tile{(column - shift) * tiling.width, rowTop(row), tiling.width - 1.2,
+                      rowTop(row + 1) - rowTop(row) - 1};
       const Color tone = Varied(tiling.color, random, 0.06);
       const Path shape = GroundPatch(canvas, tile);
       canvas.Fill(shape, Paint::Vertical(tile.y, tile.y + 2.5, tone.Light(0.2), tone));

@@ -52,11 +52,12 @@ void Reflect(Canvas& canvas, double strength, double ripple, double foot) {
   });
   image.Warp({2 + ripple, 1}, {70, 5}, 1);
   canvas.Clipped(Band(canvas, foot, ViewHeight), [&] {
-    canvas.Masked(Paint::Vertical(foot, ViewHeight,
-                                  {{0, Black.Alpha(0)},
-                                   {0.1, Black.Alpha(strength)},
-                                   {1, Black.Alpha(strength * 0.35)}}),
-                  [&] { canvas.Draw(image, {0, foot}); });
+    canvas.Masked(
+        Paint::Vertical(foot, ViewHeight,
+                        {{0, Black.Alpha(0)}, {0.1, Black.Alpha(strength)}, {1, Black.Alpha(strength * 0.35)}}),
+        [&] {
+          canvas.Draw(image, {0, foot});
+        });
   });
 }
 
@@ -80,7 +81,9 @@ void Pool(Canvas& canvas, Vec center, double radius, Color color) {
 void Mist(Canvas& canvas, const Rect& area, Color color) {
   canvas.Clipped(area, [&] {
     canvas.Masked(Paint::Vertical(area.y, area.Bottom(), {{0, Black.Alpha(0)}, {0.5, Black}, {1, Black.Alpha(0)}}),
-                  [&] { Mottle(canvas, area, {240, 26}, color, 0.28, 0.72); });
+                  [&] {
+                    Mottle(canvas, area, {240, 26}, color, 0.28, 0.72);
+                  });
   });
 }
 

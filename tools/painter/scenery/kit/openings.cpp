@@ -110,8 +110,10 @@ void Steps(Canvas& canvas, const Rect& area, int count, Color color, double tape
     const double inset = taper * (1 - (step + 1) / count);
     const Rect riser{area.x + inset, edge(step), area.width - 2 * inset, edge(step + 1) - edge(step)};
     const Color tone = Varied(color, random, 0.05);
-    canvas.Fill(riser, Paint::Vertical(riser.y, riser.Bottom(),
-                                       {{0, tone.Light(0.1)}, {0.3, tone.Light(0.3)}, {0.34, tone.Shade(0.4)}, {1, tone.Shade(0.16)}}));
+    canvas.Fill(riser,
+                Paint::Vertical(
+                    riser.y, riser.Bottom(),
+                    {{0, tone.Light(0.1)}, {0.3, tone.Light(0.3)}, {0.34, tone.Shade(0.4)}, {1, tone.Shade(0.16)}}));
     Mottle(canvas, riser, {20, 6}, tone.Shade(0.6).Alpha(0.25));
   }
 }

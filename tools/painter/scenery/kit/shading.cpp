@@ -105,7 +105,8 @@ void ContactShadow(Canvas& canvas, Vec foot, double width) {
 
 void Mottle(Canvas& canvas, const Rect& area, Vec cell, Color color, double from, double to) {
   const int seed = RandomAt(area.Center() + cell * color.red).Int(0, 1 << 30);
-  const Canvas noise = Canvas::Noise(std::max(1.0, area.width), std::max(1.0, area.height), cell, color, from, to, seed);
+  const Canvas noise =
+      Canvas::Noise(std::max(1.0, area.width), std::max(1.0, area.height), cell, color, from, to, seed);
   canvas.Draw(noise, noise.Bounds(), area);
 }
 
@@ -113,8 +114,9 @@ void Weather(Canvas& canvas, const Rect& area, double age) {
   constexpr Color Grime = 0x40384c;
   Mottle(canvas, area, {70, 50}, Grime.Alpha(0.26 * age));
   canvas.Clipped(area, [&] {
-    canvas.Masked(Paint::Vertical(area.y, area.y + area.height * 0.7, Black, Black.Alpha(0)),
-                  [&] { Mottle(canvas, area, {9, 130}, Grime.Alpha(0.5 * age), 0.5); });
+    canvas.Masked(Paint::Vertical(area.y, area.y + area.height * 0.7, Black, Black.Alpha(0)), [&] {
+      Mottle(canvas, area, {9, 130}, Grime.Alpha(0.5 * age), 0.5);
+    });
   });
   const double damp = std::min(50.0, area.height / 2);
   canvas.Fill(Rect{area.x, area.Bottom() - damp, area.width, damp},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "painter/common/text.h"
+#include "painter/scenery/kit/walls.h"
 
 namespace dolgaran::painter::scenery {
 
@@ -48,7 +49,8 @@ namespace {
 
 // Runs `print` on a sheet that hangs slightly crooked.
 void Sheet(Canvas& canvas, const Rect& sheet, Color color, const Canvas::Painting& print) {
-  const Transform askew = Transform::At(sheet.Center()).Rotate(RandomAt(sheet.Center()).Spread(2.5)).Move(-sheet.Center());
+  const Transform askew =
+      Transform::At(sheet.Center()).Rotate(RandomAt(sheet.Center()).Spread(2.5)).Move(-sheet.Center());
   canvas.Transformed(askew, [&] {
     canvas.Soft(sheet.Moved({1.5, 2}), ShadowTone.Alpha(0.4), 1.5);
     canvas.Fill(sheet, Paint::Linear(sheet.At(0, 0), sheet.At(1, 1), color.Light(0.15), color.Shade(0.08)));
@@ -68,10 +70,12 @@ void Poster(Canvas& canvas, const Rect& sheet, std::string_view headline, Color 
     canvas.Clipped(picture, [&] {
       canvas.Fill(picture, color);
       const Vec middle = picture.At(random.Range(0.35, 0.65), 0.5);
-      canvas.Fill(Path::Star(middle, 12, picture.width, picture.height * 0.3), color.Light(0.35));
-      canvas.Fill(Path::Circle(middle, picture.height * 0.2) +
-                      Path::Ellipse(middle + Vec{0, picture.height * 0.55}, picture.height * 0.42, picture.height * 0.34),
-                  color.Shade(0.5));
+      canvas.Fill(Path::Star(middle, random.Int(5, 9), picture.height * 0.62, picture.height * 0.4),
+                  color.Mix(0xffe880, 0.6));
+      canvas.Fill(
+          Path::Circle(middle, picture.height * 0.2) +
+              Path::Ellipse(middle + Vec{0, picture.height * 0.55}, picture.height * 0.42, picture.height * 0.34),
+          color.Shade(0.5));
     });
     for (double y = picture.Bottom() + 3; y < inside.Bottom(); y += 4) {
       canvas.Fill(Rect{inside.x, y, inside.width * random.Range(0.5, 1), 1.5}, BrushInk.Alpha(0.5));
@@ -79,13 +83,15 @@ void Poster(Canvas& canvas, const Rect& sheet, std::string_view headline, Color 
   });
 }
 
-void Notice(Canvas& canvas, const Rect& sheet, std::initializer_list<std::string_view> lines, Color color, Color letters) {
+void Notice(Canvas& canvas, const Rect& sheet, std::initializer_list<std::string_view> lines, Color color,
+            Color letters) {
   Sheet(canvas, sheet, color, [&] {
     const int count = lines.size();
     int index = 0;
     for (const std::string_view line : lines) {
       const Rect inside = sheet.Inset(4);
-      const Rect place = sheet.width >= sheet.height ? Cell(inside, 0, 1, index, count) : Cell(inside, count - 1 - index, count);
+      const Rect place =
+          sheet.width >= sheet.height ? Cell(inside, 0, 1, index, count) : Cell(inside, count - 1 - index, count);
       canvas.Fill(Lettering(line, place.Inset(1)), letters);
       ++index;
     }
@@ -132,7 +138,8 @@ void Noren(Canvas& canvas, const Rect& area, std::initializer_list<std::string_v
   int index = 0;
   for (const std::string_view text : flaps) {
     const Rect flap = Cell(area, index++, flaps.size()).Inset(1, 0);
-    canvas.Fill(flap, Paint::Horizontal(flap.x, flap.Right(), {{0, color.Light(0.14)}, {0.6, color}, {1, color.Shade(0.3)}}));
+    canvas.Fill(flap,
+                Paint::Horizontal(flap.x, flap.Right(), {{0, color.Light(0.14)}, {0.6, color}, {1, color.Shade(0.3)}}));
     canvas.Fill(Text(text, flap.At(0.5, 0.55), std::min(flap.width, flap.height) * 0.72), Paper);
   }
   Rail(canvas, {area.x - 8, area.y - 2, area.width + 16, 5}, 0xa88450, 2);
@@ -143,10 +150,12 @@ void PaperLantern(Canvas& canvas, Vec hook, double height, std::string_view text
   const Path shape = Path::RoundRect(body, height * 0.3);
   canvas.Glow(body.Center(), height * 1.5, color.Light(0.2).Alpha(0.55));
   canvas.Stroke(Path::Line(hook, body.Center()), BrushInk, 1.2);
-  canvas.Inked(shape, Paint::Radial(body.Center(), height * 0.55, color.Mix(0xffe8a0, 0.65), color), 0.8, color.Shade(0.4));
+  canvas.Inked(shape, Paint::Radial(body.Center(), height * 0.55, color.Mix(0xffe8a0, 0.65), color), 0.8,
+               color.Shade(0.4));
   canvas.Clipped(shape, [&] { canvas.Stroke(Grid(body, 1, height / 5), color.Shade(0.4).Alpha(0.3), 0.8); });
   canvas.Fill(Lettering(text, body.Inset(height * 0.14, height * 0.12)), BrushInk.Alpha(0.9));
-  for (const double end : {0.0, 1.0}) Box(canvas, Rect::Around(body.At(0.5, end), body.width * 0.5, height * 0.08), BrushInk);
+  for (const double end : {0.0, 1.0})
+    Box(canvas, Rect::Around(body.At(0.5, end), body.width * 0.5, height * 0.08), BrushInk);
 }
 
 void Flag(Canvas& canvas, Vec foot, std::string_view text, Color color) {
@@ -158,7 +167,10 @@ void Flag(Canvas& canvas, Vec foot, std::string_view text, Color color) {
   canvas.Inked(shape, color, 0.8, color.Shade(0.5));
   canvas.Fill(Lettering(text, cloth.Inset(7, 8)), Paper);
   canvas.Fill(shape, Paint::Linear(cloth.At(0, 0), cloth.At(1, 0.9),
-                                   {{0, White.Alpha(0.15)}, {0.35, ShadowTone.Alpha(0.2)}, {0.5, White.Alpha(0.1)}, {1, ShadowTone.Alpha(0.25)}}));
+                                   {{0, White.Alpha(0.15)},
+                                    {0.35, ShadowTone.Alpha(0.2)},
+                                    {0.5, White.Alpha(0.1)},
+                                    {1, ShadowTone.Alpha(0.25)}}));
   Rail(canvas, {foot.x, cloth.y - 2, 48, 2}, 0xe0e0d8);
 }
 
@@ -169,7 +181,8 @@ void Awning(Canvas& canvas, const Rect& area, Color color, Color stripe) {
   for (int i = 0; i < count; ++i) {
     const Color tone = i % 2 == 0 ? color : stripe;
     const Rect top = Cell(slope, i, count), bottom = Cell(area, i, count);
-    canvas.Inked(Path::RoundRect({bottom.x, area.Bottom() - 10, bottom.width, 26}, 9), tone.Shade(0.16), 0.6, tone.Shade(0.5));
+    canvas.Inked(Path::RoundRect({bottom.x, area.Bottom() - 10, bottom.width, 26}, 9), tone.Shade(0.16), 0.6,
+                 tone.Shade(0.5));
     canvas.Inked(Path::Polygon({top.At(0, 0), top.At(1, 0), bottom.At(1, 1), bottom.At(0, 1)}),
                  Paint::Vertical(area.y, area.Bottom(), tone.Shade(0.2), tone.Light(0.2)), 0.4, tone.Shade(0.2));
   }

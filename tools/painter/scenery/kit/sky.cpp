@@ -67,9 +67,7 @@ void Cumulus(Canvas& canvas, const Rect& area, const CloudTones& tones) {
     const Path shape = CloudBank(place, random);
     const Color lit = tones.lit.Mix(tones.shaded, t * 0.35);
     cloud.Fill(shape, Paint::Vertical(place.y, place.Bottom() + 10, lit, lit.Mix(tones.shaded, 0.6)));
-    cloud.Clipped(shape, [&] {
-      cloud.Soft(shape.Moved(Vec{0.2, 0.26} * place.height), tones.shaded.Alpha(0.6), 2.5);
-    });
+    cloud.Clipped(shape, [&] { cloud.Soft(shape.Moved(Vec{0.2, 0.26} * place.height), tones.shaded.Alpha(0.6), 2.5); });
   }
   cloud.Warp({11, 7}, {20, 13}, random.Int(0, 999));
   cloud.Blended(Blend::Erase, [&] {
@@ -81,7 +79,9 @@ void Cumulus(Canvas& canvas, const Rect& area, const CloudTones& tones) {
 void Cirrus(Canvas& canvas, const Rect& area, Color color) {
   canvas.Clipped(area, [&] {
     canvas.Masked(Paint::Vertical(area.y, area.Bottom(), {{0, Black.Alpha(0)}, {0.5, Black}, {1, Black.Alpha(0)}}),
-                  [&] { Mottle(canvas, area, {190, 15}, color, 0.54, 0.72); });
+                  [&] {
+                    Mottle(canvas, area, {190, 15}, color, 0.54, 0.72);
+                  });
   });
 }
 
@@ -114,8 +114,13 @@ void Hills(Canvas& canvas, const Rect& area, Color color, Color haze, double tre
   const double phase = random.Range(0, 99);
   const auto crest = [&](double x) {
     const double t = x / (area.height + 60) + phase;
-    const double wave = std::sin(t) * 0.5 + std::sin(t * 2.3) * 0.3 + std::sin(t * 5.1) * 0.12 + std::sin(t * 13) * 0.04;
-    return area.y + area.height * (0.27 + wave * 0.27);
+    const double wave =
+        std::sin(t) * 0.5 + std::sin(t * 2.3) * 0.3 + std::sin(t * 5.1) * 0.12 + std::sin(t * 13) * 0.04;
+    // An end that lies inside the picture slopes down to the foot.
+    const double toEnd =
+        std::min(area.x > 0 ? x - area.x : 1e9, area.Right() < canvas.Width() ? area.Right() - x : 1e9);
+    const double sunk = std::pow(1 - std::min(1.0, toEnd / (area.height * 1.8)), 2);
+    return area.y + area.height * Lerp(0.27 + wave * 0.27, 1, sunk);
   };
   Path shape;
   shape.MoveTo(area.At(0, 1));
@@ -149,8 +154,8 @@ void Skyline(Canvas& canvas, const Rect& area, Color color, Color haze, double l
       for (double x = area.x; x < area.Right() - 30;) {
         const double width = random.Int(26, 62);
         const double height = area.height * random.Range(0.3, 1) * (1 - nearness * 0.35);
-        Tower(canvas, {x, area.Bottom() - height, width, height}, Varied(color, random, 0.07).Mix(haze, 0.4 - nearness * 0.4),
-              litShare, random);
+        Tower(canvas, {x, area.Bottom() - height, width, height},
+              Varied(color, random, 0.07).Mix(haze, 0.4 - nearness * 0.4), litShare, random);
         x += width + random.Int(-4, 4 + nearness * 22);
       }
     }
@@ -186,10 +191,12 @@ void Sea(Canvas& canvas, const Rect& area, Color far, Color near, Color crests) 
   canvas.Fill(area, Paint::Vertical(area.y, area.Bottom(), {{0, far}, {0.35, far.Mix(near, 0.7)}, {1, near}}));
   Mottle(canvas, area, {130, 9}, near.Shade(0.4).Alpha(0.4));
   canvas.Clipped(area, [&] {
-    canvas.Masked(Paint::Vertical(area.y, area.Bottom(), Black, Black.Alpha(0)),
-                  [&] { Mottle(canvas, area, {22, 1.5}, crests.Alpha(0.5), 0.58, 0.72); });
-    canvas.Masked(Paint::Vertical(area.y, area.Bottom(), Black.Alpha(0), Black),
-                  [&] { Mottle(canvas, area, {48, 4}, crests.Alpha(0.5), 0.62, 0.68); });
+    canvas.Masked(Paint::Vertical(area.y, area.Bottom(), Black, Black.Alpha(0)), [&] {
+      Mottle(canvas, area, {22, 1.5}, crests.Alpha(0.5), 0.58, 0.72);
+    });
+    canvas.Masked(Paint::Vertical(area.y, area.Bottom(), Black.Alpha(0), Black), [&] {
+      Mottle(canvas, area, {48, 4}, crests.Alpha(0.5), 0.62, 0.68);
+    });
   });
 }
 
@@ -198,7 +205,8 @@ void Glitter(Canvas& canvas, const Rect& area, Color color) {
   for (int spark = 0; spark < area.width * area.height / 55; ++spark) {
     const double depth = std::pow(random.Range(0, 1), 1.5);
     const Vec at = area.At(0.5 + (random.Spread(0.25) + random.Spread(0.25)) * (0.4 + depth * 0.6), depth);
-    canvas.Fill(Path::Ellipse(at, random.Range(2, 5 + depth * 10), 0.5 + depth * 0.6), color.Alpha(random.Range(0.3, 0.9)));
+    canvas.Fill(Path::Ellipse(at, random.Range(2, 5 + depth * 10), 0.5 + depth * 0.6),
+                color.Alpha(random.Range(0.3, 0.9)));
   }
 }
 

@@ -113,7 +113,8 @@ void VendingMachine(Canvas& canvas, Vec foot, Color color) {
 void Bench(Canvas& canvas, Vec foot, Color wood) {
   ContactShadow(canvas, foot - Vec{0, 2}, 160);
   canvas.At(foot, [&] {
-    for (const double x : {-66, 66}) Tube(canvas, Path::Svg("M0 -92 V-44 Q-7 -20 -3 0 M0 -44 Q8 -26 5 -8").Moved({x, 0}), 0x44484c, 5);
+    for (const double x : {-66, 66})
+      Tube(canvas, Path::Svg("M0 -92 V-44 Q-7 -20 -3 0 M0 -44 Q8 -26 5 -8").Moved({x, 0}), 0x44484c, 5);
     for (const double y : {-94, -80, -66}) Box(canvas, {-82, y, 164, 10}, wood, 2);
     Box(canvas, {-84, -50, 168, 6}, wood.Light(0.2), 2);
     Box(canvas, {-87, -44, 174, 8}, wood, 2);
@@ -128,7 +129,8 @@ void Bicycle(Canvas& canvas, Vec foot, Color color) {
       canvas.Stroke(Path::Circle(hub, 31), 0x383440, 4);
       canvas.Stroke(Path::Circle(hub, 28) + Path::Arc(hub, 36, 36, 180, 320), Aluminium, 1.6);
     }
-    Tube(canvas, Path::Svg("M-52 -33 L-10 -30 L-26 -80 M-52 -33 L-23 -70 M-10 -30 Q20 -40 38 -78 M54 -33 L35 -88"), color, 4);
+    Tube(canvas, Path::Svg("M-52 -33 L-10 -30 L-26 -80 M-52 -33 L-23 -70 M-10 -30 Q20 -40 38 -78 M54 -33 L35 -88"),
+         color, 4);
     Tube(canvas, Path::Svg("M35 -88 L32 -102 Q24 -108 12 -100 M-30 -73 H-72 M-10 -30 L-2 -16 H6"), Aluminium, 2.5);
     Solid(canvas, Path::Svg("M-40 -88 Q-26 -90 -13 -84 Q-26 -78 -38 -80 Z"), 0x5c4038);
     const Rect basket{42, -98, 32, 26};
@@ -157,7 +159,8 @@ void Downpipe(Canvas& canvas, Vec top, Color color) {
 void BottleCrate(Canvas& canvas, Vec foot, Color color) {
   const Rect body = Standing(foot, 52, 34);
   Mounted(canvas, body, color, 2);
-  for (int i = 0; i < 10; ++i) canvas.Fill(Cell(body.Inset(3, 4), i % 5, 5, i / 5, 2).Inset(1.5, 2.5), color.Shade(0.55));
+  for (int i = 0; i < 10; ++i)
+    canvas.Fill(Cell(body.Inset(3, 4), i % 5, 5, i / 5, 2).Inset(1.5, 2.5), color.Shade(0.55));
 }
 
 void Carton(Canvas& canvas, const Rect& face, std::string_view label) {
@@ -199,12 +202,13 @@ void StoneLantern(Canvas& canvas, Vec foot, double height) {
   constexpr Color Granite = 0xa8a49c;
   ContactShadow(canvas, foot, height * 0.36);
   canvas.Transformed(Transform::At(foot).Scale(height / 140), [&] {
-    const std::vector<Path> stones{Path::Svg("M-11 -70 H11 Q7 -40 13 -12 H-13 Q-7 -40 -11 -70 Z"),
-                                   Path::Svg("M-20 -14 H20 L26 0 H-26 Z"),
-                                   Rect{-16, -106, 32, 28},
-                                   Path::Svg("M-26 -80 H26 V-74 L14 -66 H-14 L-26 -74 Z"),
-                                   Path::Svg("M0 -142 Q12 -130 5 -124 H-5 Q-12 -130 0 -142 Z"),
-                                   Path::Svg("M-7 -125 H7 Q20 -110 38 -113 L33 -103 H-33 L-38 -113 Q-20 -110 -7 -125 Z")};
+    const std::vector<Path> stones{
+        Path::Svg("M-11 -70 H11 Q7 -40 13 -12 H-13 Q-7 -40 -11 -70 Z"),
+        Path::Svg("M-20 -14 H20 L26 0 H-26 Z"),
+        Rect{-16, -106, 32, 28},
+        Path::Svg("M-26 -80 H26 V-74 L14 -66 H-14 L-26 -74 Z"),
+        Path::Svg("M0 -142 Q12 -130 5 -124 H-5 Q-12 -130 0 -142 Z"),
+        Path::Svg("M-7 -125 H7 Q20 -110 38 -113 L33 -103 H-33 L-38 -113 Q-20 -110 -7 -125 Z")};
     for (const Path& stone : stones) {
       Solid(canvas, stone, Granite);
       canvas.Clipped(stone, [&] { Mottle(canvas, stone.Bounds(), {12, 9}, Color(0x587848, 0.6), 0.5, 0.7); });
@@ -217,7 +221,10 @@ void StoneLantern(Canvas& canvas, Vec foot, double height) {
 void SittingCat(Canvas& canvas, Vec foot, Color fur) {
   canvas.At(foot, [&] {
     Tube(canvas, Path::Svg("M10 -3 Q26 0 22 16"), fur, 4);
-    Solid(canvas, Path::Svg("M-11 0 Q-13 -14 -9 -25 Q-15 -30 -13 -36 L-13 -46 L-6 -40 H0 L6 -46 L7 -36 Q8 -30 5 -26 Q18 -16 14 0 Z"), fur);
+    Solid(canvas,
+          Path::Svg(
+              "M-11 0 Q-13 -14 -9 -25 Q-15 -30 -13 -36 L-13 -46 L-6 -40 H0 L6 -46 L7 -36 Q8 -30 5 -26 Q18 -16 14 0 Z"),
+          fur);
     canvas.Fill(Path::Svg("M-8 -24 Q-2 -20 1 -24 Q1 -10 -4 -4 Q-10 -12 -8 -24 Z"), Paper.Alpha(0.8));
     canvas.Fill(Path::Ellipse({-7.5, -34}, 2, 1.4) + Path::Ellipse({1, -34}, 2, 1.4), 0xe8e060);
   });
@@ -227,9 +234,13 @@ void SleepingCat(Canvas& canvas, Vec foot, Color fur) {
   canvas.At(foot, [&] {
     const Path body = Path::Svg("M-18 0 Q-22 -22 4 -25 Q32 -26 30 -6 Q29 0 22 0 Z");
     Solid(canvas, body, fur);
-    canvas.Clipped(body, [&] { canvas.Stroke(Path::Svg("M2 -27 q4 6 2 11 M11 -27 q4 6 2 12 M20 -25 q3 6 1 10"), fur.Shade(0.3), 3); });
+    canvas.Clipped(body, [&] {
+      canvas.Stroke(Path::Svg("M2 -27 q4 6 2 11 M11 -27 q4 6 2 12 M20 -25 q3 6 1 10"), fur.Shade(0.3), 3);
+    });
     Tube(canvas, Path::Svg("M27 -5 Q34 4 26 16"), fur, 5);
-    Solid(canvas, Path::Svg("M-30 -6 Q-33 -12 -30 -16 L-31 -26 L-23 -20 H-16 L-9 -26 L-8 -16 Q-4 0 -19 0 Q-27 0 -30 -6 Z"), fur.Light(0.25));
+    Solid(canvas,
+          Path::Svg("M-30 -6 Q-33 -12 -30 -16 L-31 -26 L-23 -20 H-16 L-9 -26 L-8 -16 Q-4 0 -19 0 Q-27 0 -30 -6 Z"),
+          fur.Light(0.25));
     canvas.Stroke(Path::Svg("M-27 -11 q2.5 3 5 0 M-17 -11 q2.5 3 5 0 M-20.5 -6.5 h2"), fur.Shade(0.7), 1.1);
   });
 }

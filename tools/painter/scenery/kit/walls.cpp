@@ -123,7 +123,8 @@ void TiledRoof(Canvas& canvas, const Rect& area, Color color, double hip) {
   canvas.Clipped(shape, [&] {
     canvas.Stroke(Grid(area, 1, area.height / 7), color.Shade(0.45), 1);
     for (double i = 0.5; i < rolls; ++i) {
-      Tube(canvas, Path::Line(Lerp(ridge.At(i / rolls, 0), area.At(i / rolls, 0), 0.6), area.At(i / rolls, 1)), color, 5);
+      Tube(canvas, Path::Line(Lerp(ridge.At(i / rolls, 0), area.At(i / rolls, 0), 0.6), area.At(i / rolls, 1)), color,
+           5);
     }
     Mottle(canvas, area, {50, 18}, color.Shade(0.6).Alpha(0.35));
   });
@@ -151,7 +152,8 @@ void EndWall(Canvas& canvas, Side side, int inset, const Painter& face) {
   });
   const double corner = EndWallCorner(canvas, side, inset);
   const double outward = left ? -1 : 1;
-  canvas.Soft(Path::Brush({{corner, WallFoot - 4}, {corner + outward * 150, WallFoot + 150}}, 16), ShadowTone.Alpha(0.5), 8);
+  canvas.Soft(Path::Brush({{corner, WallFoot - 4}, {corner + outward * 150, WallFoot + 150}}, 16),
+              ShadowTone.Alpha(0.5), 8);
   // Column by column, each a pixel nearer and so a little taller.
   for (int step = 0; step < inset + 16; ++step) {
     const double along = std::min(step * Foreshortening, EndWallLength - Foreshortening);

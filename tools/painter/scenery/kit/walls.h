@@ -28,8 +28,8 @@ void TiledRoof(Canvas& canvas, const Rect& area, Color color, double hip);
 inline constexpr int EndWallLength = 320;
 // The x at which an end wall of the game's `inset` meets the back wall.
 double EndWallCorner(const Canvas& canvas, Side side, int inset);
-// A slanted end wall. `face` paints it flat, as a piece of back wall EndWallLength wide with its foot at WallFoot; a wall
-// of inset 124 shows nearly all of that, and a smaller one only the part next to the corner.
+// A slanted end wall. `face` paints it flat, as a piece of back wall EndWallLength wide with its foot at WallFoot; a
+// wall of inset 124 shows nearly all of that, and a smaller one only the part next to the corner.
 void EndWall(Canvas& canvas, Side side, int inset, const Painter& face);
 
 }  // namespace dolgaran::painter::scenery

@@ -106,7 +106,9 @@ void EveningView(Canvas& canvas) {
 
 void DeskBarricade(Canvas& canvas, double x) {
   for (const double dx : {0, 84, 168}) Table(canvas, {x + dx, 292, 76, 76}, Wood, Aluminium);
-  canvas.Transformed(Transform::At({x + 80, 285}).Rotate(-3), [&] { Table(canvas, {-38, -76, 76, 76}, Wood, Aluminium); });
+  canvas.Transformed(Transform::At({x + 80, 285}).Rotate(-3), [&] {
+    Table(canvas, {-38, -76, 76, 76}, Wood, Aluminium);
+  });
   Chair(canvas, {x + 170, 286}, Wood, Aluminium, -1);
   Notice(canvas, {x + 92, 304, 62, 42}, {"一年生", "立入禁止"}, Paper, 0xb83838);
 }
@@ -132,7 +134,7 @@ void SchoolFirstFloor(Canvas& canvas) {
   PottedPlant(canvas, {1820, 368}, 170);
   Reflect(canvas, 0.3);
   CorridorEnd(canvas, Side::Left, Dado);
-  WindowLight(canvas, 0xb8bcd0, 0xf4e8cc);
+  WindowLight(canvas, 0xc8c8d4, 0xf0e4cc);
 }
 
 void SchoolSecondFloor(Canvas& canvas) {
@@ -153,7 +155,7 @@ void SchoolSecondFloor(Canvas& canvas) {
   Scatter(canvas, Band(canvas, 364, 400), 22, 13, Paper);
   Reflect(canvas, 0.26);
   CorridorEnd(canvas, Side::Left, Dado);
-  WindowLight(canvas, 0xb0acc8, 0xfce0b4);
+  WindowLight(canvas, 0xc4bccc, 0xf0dcb8);
 }
 
 void SchoolThirdFloor(Canvas& canvas) {

@@ -23,7 +23,8 @@ void FarWing(Canvas& canvas) {
   for (int floor = 0; floor < 3; ++floor) {
     const Rect storey = Cell(wing, 0, 1, floor, 3);
     for (int bay = 0; bay < 13; ++bay) {
-      Window(canvas, Cell(storey, bay, 13).Inset(6, 14), Paint::Vertical(storey.y, storey.Bottom(), 0x4c6c98, 0xa0c8e0));
+      Window(canvas, Cell(storey, bay, 13).Inset(6, 14),
+             Paint::Vertical(storey.y, storey.Bottom(), 0x4c6c98, 0xa0c8e0));
     }
     Mounted(canvas, {wing.x - 4, storey.y, wing.width + 8, 5}, Render);
   }
@@ -32,7 +33,7 @@ void FarWing(Canvas& canvas) {
   Mounted(canvas, {tower.x - 6, tower.y - 6, tower.width + 12, 9}, Brick);
   WallClock(canvas, tower.At(0.5, 0.17), 24, 3.6);
   Window(canvas, {tower.x + 36, 146, 38, 70}, 0x6c90b8);
-  Door(canvas, {tower.x + 26, 240, 58, 52}, 0x8c98a8, 0x6c90b8);
+  Window(canvas, {tower.x + 22, 246, 66, 44}, 0x54709c, Aluminium, 4);
   Notice(canvas, {904, 140, 26, 138}, {"祝　全員出席"}, White, 0xc04040);
 }
 
@@ -73,7 +74,7 @@ void Gateway(Canvas& canvas) {
   GatePost(canvas, 1000);
   Sign(canvas, {592, 192, 36, 150}, "聖真面目高校", 0x54443c, 0xf0d898);
   Notice(canvas, {976, 216, 48, 84}, {"今月の目標", "登校する"});
-  Graffiti(canvas, {330, 312}, 40, "猪狩参上", 0x8858c8);
+  Graffiti(canvas, {330, 312}, 40, "猪狩参上", 0xf8e870);
   Ivy(canvas, {20, 268, 150, 84});
   Ivy(canvas, {1360, 268, 110, 70});
   Bicycle(canvas, {1190, 370}, 0xd05850);
@@ -86,7 +87,8 @@ void Entrance(Canvas& canvas) {
   Plaster(canvas, front, Render, 0.6);
   Bricks(canvas, {front.x, 296, front.width, 62}, Brick, {30, 12});
   Post(canvas, {front.x - 6, -2, 24, front.height + 2}, Render);
-  for (const double y : {-30, 150}) Window(canvas, {1520, y, 150, 104}, Paint::Vertical(y, y + 104, 0x486890, 0xa8cce0));
+  for (const double y : {-30, 150})
+    Window(canvas, {1520, y, 150, 104}, Paint::Vertical(y, y + 104, 0x486890, 0xa8cce0));
   Downpipe(canvas, {1698, 0});
   canvas.Fill(door, 0x585068);
   Lockers(canvas, {door.x + 6, 206, 178, 130}, 5, 4, 0x94806c);
