@@ -12,10 +12,8 @@ add_executable(dolgaran-autoplay tools/autoplay/main.cpp)
 target_link_libraries(dolgaran-autoplay PRIVATE autoplay)
 
 dolgaran_sources(benchmarks tools/bench)
-if(benchmarks) # TEMPORARY condition
-  add_executable(dolgaran-bench ${benchmarks})
-  target_link_libraries(dolgaran-bench PRIVATE autoplay benchmark::benchmark_main)
-endif()
+add_executable(dolgaran-bench ${benchmarks})
+target_link_libraries(dolgaran-bench PRIVATE autoplay benchmark::benchmark_main)
 
 # One program for each folder of tests/, named test-<folder>. The target "tests" builds them all.
 enable_testing()
