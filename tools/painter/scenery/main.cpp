@@ -5,5 +5,10 @@ int main(int argc, char** argv) {
   dolgaran::painter::Gallery gallery(argc, argv);
   AddSkies(gallery);
   AddSchool(gallery);
+  AddMansionGrounds(gallery);
+  AddMansionRooms(gallery);
+  AddLaboratory(gallery);
+  AddTower(gallery);
+  AddCosmicRoom(gallery);
   return gallery.PaintAll();
 }

@@ -2,6 +2,7 @@
 
 // The whole kit of props, for the files that paint places.
 #include "painter/common/text.h"
+#include "painter/scenery/kit/finery.h"
 #include "painter/scenery/kit/foliage.h"
 #include "painter/scenery/kit/furniture.h"
 #include "painter/scenery/kit/ground.h"
