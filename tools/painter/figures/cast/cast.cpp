@@ -4,7 +4,7 @@ namespace dolgaran::painter::figures {
 
 std::vector<Sheet> Cast() {
   std::vector<Sheet> cast;
-  for (const auto troupe : {HeroSheets}) {
+  for (const auto troupe : {HeroSheets, DelinquentSheets, BikerSheets, GangsterSheets, SecuritySheets, RobotSheets}) {
     for (Sheet& sheet : troupe()) cast.push_back(std::move(sheet));
   }
   return cast;

@@ -10,7 +10,27 @@ namespace dolgaran::painter::figures {
 Costume Tentaro();
 Costume Mei();
 
+// The bosses.
+Costume Ikari();
+Costume Tsubaki();
+Costume Tobi();
+Costume Daruma();
+Costume Kaido();
+Costume Kocho();
+Costume Todoroki();
+Costume GaranZero();
+Costume Tentei();
+
+// The two Umibozu who ride.
+Costume WhiteCoatBiker();
+Costume HelmetBiker();
+
 std::vector<Sheet> HeroSheets();
+std::vector<Sheet> DelinquentSheets();
+std::vector<Sheet> BikerSheets();
+std::vector<Sheet> GangsterSheets();
+std::vector<Sheet> SecuritySheets();
+std::vector<Sheet> RobotSheets();
 
 std::vector<Sheet> Cast();
 

@@ -128,21 +128,21 @@ Sheet MeiSheet() {
               {1595, 995},
               211};
   DrawCommonMoves(sheet,
-                  {{-6, 95, 2, 2, 56}, {5, Grim}, {-22, 92}, {14, 150, Flat, 1, 0.9, 22}, {-34, 0, 0, 0.7}, {22}});
+                  {{-6, 95, 2, 2, 56}, {5, Grim}, {-22, 92}, {14, 150, Palm, 1, 0.9, 22}, {-34, 0, 0, 0.7}, {22}});
   // She strikes with the open hand.
   const Pose::Arm guard{-26, 100};
-  sheet.Draw(8, {JabReady().Arms(guard, {44, 124, Flat}), Jab().Shifted({5, 0}).Arms(guard, {92, 93, Flat}),
-                 WindUp().Arms({-62, 84, Flat}, {56, 116, Flat}), Swinging().Arms({10, 100, Flat, 1, 1, 40}, {6, 140}),
-                 Cross().Shifted({8, -3}).Arms({88, 90, Flat, 1, 1, 62}, {-44, 70})});
-  sheet.Draw(19, {LungeReady().Arms({56, 120, Flat}, {-56, 62}),
-                  LungeReady().Shifted({12, -3}, 8).Arms({10, 120}, {-14, 92, Flat}),
-                  Lunge().Shifted({6, 0}).Arms({-60, 50}, {88, 90, Flat})});
+  sheet.Draw(8, {JabReady().Arms(guard, {44, 124, Palm}), Jab().Shifted({5, 0}).Arms(guard, {92, 93, Palm}),
+                 WindUp().Arms({-62, 84, Palm}, {56, 116, Palm}), Swinging().Arms({10, 100, Palm, 1, 1, 40}, {6, 140}),
+                 Cross().Shifted({8, -3}).Arms({88, 90, Palm, 1, 1, 62}, {-44, 70})});
+  sheet.Draw(19, {LungeReady().Arms({56, 120, Palm}, {-56, 62}),
+                  LungeReady().Shifted({12, -3}, 8).Arms({10, 120}, {-14, 92, Palm}),
+                  Lunge().Shifted({6, 0}).Arms({-60, 50}, {88, 90, Palm})});
   // Her throws are one wheel: she ducks under the enemy, heaves, and brings it down behind her.
   sheet.Draw(42, {{{-8, 78, 22, 20, 10}, {0, Grit}, {52, 124}, {70, 130}, {-38, 0, -24}, {20}, {-0.3, 0.3}},
                   {{-6, 70, 6, 16, 80},
                    {0, Grit},
-                   {-110, -176, Flat, 0.6, 0.9},
-                   {110, 180, Flat, 0.6, 0.9},
+                   {-110, -176, Palm, 0.6, 0.9},
+                   {110, 180, Palm, 0.6, 0.9},
                    {-28, 0, 0, 0.4},
                    {18, 0, 0, 0.7}},
                   {{-2, 86, -26, -16, 100},

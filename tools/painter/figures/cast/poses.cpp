@@ -39,7 +39,8 @@ Pose Tuck() {
 }
 
 Pose Ball() {
-  return {{0, 200, 22, 84, 20}, {84, Grit}, {-22, 40}, {-10, 50}, {16, 174, -58}, {22, 179, -50}, {-0.5, -0.1}};
+  return {{0, 200, 22, 84, 20}, {84, Grit},  {-34, 20, Fist, 0.9, 0.6}, {-24, 20, Fist, 0.9, 0.6}, {10, 178, -58},
+          {16, 182, -50},       {-0.5, -0.1}};
 }
 
 Pose TakeOff() {
@@ -56,7 +57,7 @@ Pose Flinch() {
 }
 
 Pose DoubledOver() {
-  return {{-26, 86, 34, 44, 30}, {24, Shock}, {-26, 62}, {-6, 40, Open}, {-40, 0, -24}, {6}, {-0.1, 0.2}};
+  return {{-32, 76, 40, 50, 30}, {24, Shock}, {-36, 50}, {-16, 20, Open}, {-42, 0, -24}, {2}, {-0.1, 0.2}};
 }
 
 Pose UpsideDown() {
@@ -71,26 +72,28 @@ Pose KnockedFlying() {
 }
 
 Pose Bouncing() {
-  return {{2, 40, -104, 26, 50}, {-76, Hurt},  {74, 130, Open}, {150, 190, Open},
-          {80, 34, 30},          {72, 62, 50}, {0.5, 0.8}};
+  return {{2, 50, -104, 26, 50}, {-76, Hurt},  {74, 130, Open}, {150, 190, Open},
+          {80, 44, 30},          {72, 72, 50}, {0.5, 0.8}};
 }
 
 Pose FaceDown() {
-  return {{-24, 150, 104, 44, 14}, {118, Shock},   {4, 24, Open}, {34, 54, Open},
-          {-58, 74, -70},          {-36, 72, -56}, {0, 0.2}};
+  return {{-28, 150, 88, 44, 14}, {84, Shock},    {-14, 4, Open}, {10, 30, Open},
+          {-62, 70, -70},         {-40, 68, -56}, {0.2, -0.5}};
 }
 
 Pose Lying() {
-  return {{-6, 15, -86, 0, 36}, {-76, Out}, {80, 92, Open}, {96, 80, Open}, {84, 0, 64}, {72, 0, 30}, {0.6, -0.5}};
+  return {{-6, 15, -86, 0, 28}, {-76, Out}, {88, 98, Open}, {92, 80, Open}, {84, 0, 64}, {72, 0, 30}, {0.6, -0.5}};
 }
 
-Pose SittingUp() { return {{-6, 17, -58, 30, 45}, {-14, Hurt}, {-22, 86}, {86, 130, Open}, {78, 1, 52}, {46, 0, 0}}; }
+Pose SittingUp() { return {{-6, 17, -58, 30, 45}, {-14, Hurt}, {-10, 96}, {86, 130, Open}, {78, 1, 52}, {46, 0, 0}}; }
 
 Pose PushingUp() {
-  return {{-14, 26, 12, 44, 45}, {26, Hurt}, {-26, -14, Flat, 1, 1, -70}, {44, 60}, {20, 0, 0}, {40, 0, 6}};
+  return {{-14, 26, 12, 44, 45}, {26, Hurt}, {-26, -14, Palm, 1, 1, -70}, {44, 60}, {20, 0, 0}, {40, 0, 6}};
 }
 
 Pose Kneeling() { return {{-14, 48, 32, 30, 40}, {20, Grit}, {2, 12}, {-4, 78}, {-44, 0, -64}, {20}}; }
+
+Pose Slumped() { return {{-20, 22, 30, 76, 24}, {44, Hurt}, {-34, 20}, {-30, 14}, {-16, 0, -50}, {4}}; }
 
 Pose JabReady() { return {{2, 95, 10, 10, 58}, {6, Grim}, {-14, 124}, {44, 128}, {-36, 0, 0, 0.75}, {25}, {-0.15, 0}}; }
 
@@ -125,6 +128,15 @@ Pose FollowThrough() {
   return {{10, 86, 26, 22, -40}, {14, Grit}, {40, 76}, {-56, 10}, {-42, 0, -40}, {35}, {0.2, 0.3}};
 }
 
+Pose Overhead() {
+  return {{-6, 98, -12, -14, 70}, {-2, Grit}, {-140, 170}, {56, 100, Open}, {-34, 0, 0, 0.75}, {26, 0, 10}, {0.3, 0}};
+}
+
+Pose Uppercut() {
+  return Pose{{12, 98, 4, -12, -30}, {-14, Shout}, {84, 150}, {-40, 30}, {-36, 0, -50}, {28}, {-0.5, -0.1}}.Smeared(
+      NearArm, {-50, -90}, {26, -64});
+}
+
 Pose KickChamber() {
   return {{-16, 150, 0, 40, 50}, {10, Grit}, {-40, 60}, {20, 140}, {-26, 122, -60}, {12, 126, -20}, {-0.1, 0}};
 }
@@ -134,14 +146,12 @@ Pose FlyingKick() {
       .Smeared(FarLeg, {-70, -14}, {-30, -18});
 }
 
+Pose DivingKick() {
+  return FlyingKick().Shifted({-12, 0}).Feet({-14, 120, -50}, {58, 86, 24}).Smeared(FarLeg, {-64, 16}, {-32, -2});
+}
+
 Pose Slide() {
-  return {{-22, 22, -46, 24, 60},
-          {0, Shout},
-          {-50, -20, Flat, 1, 1, -60},
-          {70, 150},
-          {4, 0, -10},
-          {72, 2, 54},
-          {-0.9, 0.4}};
+  return {{-22, 22, -46, 24, 60}, {0, Shout}, {-56, 60}, {70, 150}, {4, 0, -10}, {72, 2, 54}, {-0.9, 0.4}};
 }
 
 Pose Grab() { return {{-10, 95, 2, 10, 50}, {6, Grit}, {-34, 96}, {40, 124}, {-42, 0, 0, 0.75}, {16}}; }
@@ -151,6 +161,24 @@ Pose KneeReady() { return {{-6, 93, 16, 14, 10}, {10, Grit}, {56, 108}, {64, 116
 Pose Knee() {
   return {{10, 104, -18, 30, -10}, {14, Shout}, {-30, 30}, {54, 96}, {26, 66, -62}, {-8, 0, -24}, {-0.4, 0.4}};
 }
+
+std::vector<Pose> Run(const Pose& upperBody) {
+  const Pose::Foot ahead{34, 2, 14};
+  const Pose::Foot behind{-62, 8, -70};
+  const Pose::Foot planted{-14};
+  const Pose::Foot passing{-34, 32, -80};
+  const Pose low = upperBody.Shifted({0, -3}).Blown({-0.8, 0.5});
+  const Pose high = upperBody.Blown({-1, 0.2});
+  return {high.Feet(behind, ahead), low.Feet(passing, planted), high.Feet(ahead, behind), low.Feet(planted, passing)};
+}
+
+std::vector<Pose> Roll() {
+  std::vector<Pose> turns = Somersault(4, 40);
+  for (Pose& turn : turns) turn.wake = 26;
+  return turns;
+}
+
+Pose Riding() { return {{-4, 88, 10, 16, 24}, {0, Smirk}, {40, 92}, {16, 92}, {20, 22, -8}, {20, 24, -8}}; }
 
 std::vector<Pose> Throw(const Marks& missile) {
   const Pose ready{{-10, 97, -12, 0, 80}, {-4, Smirk}, {-84, -160}, {74, 100, Open},

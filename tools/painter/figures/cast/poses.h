@@ -15,6 +15,13 @@ std::vector<Pose> Walk(const Pose& stance, double swing = 8, double stride = 30)
 // A curled body at `count` even turns, the first at `firstSpin`.
 std::vector<Pose> Somersault(int count, double firstSpin = 70);
 
+// Four turns of a body bowling along the floor.
+std::vector<Pose> Roll();
+// Four strides under a given upper body.
+std::vector<Pose> Run(const Pose& upperBody);
+
+// Astride a motorbike that stands RiderOffset ahead.
+Pose Riding();
 Pose Crouch();
 Pose Tuck();
 Pose Ball();
@@ -32,6 +39,7 @@ Pose Lying();
 Pose SittingUp();
 Pose PushingUp();
 Pose Kneeling();
+Pose Slumped();
 
 // Blows with the far, leading arm.
 Pose JabReady();
@@ -44,9 +52,12 @@ Pose Swinging();
 Pose Cross();
 Pose Haymaker();
 Pose FollowThrough();
+Pose Overhead();
+Pose Uppercut();
 
 Pose KickChamber();
 Pose FlyingKick();
+Pose DivingKick();
 Pose Slide();
 Pose Grab();
 Pose KneeReady();

@@ -1,6 +1,7 @@
 #include "painter/figures/cast/wardrobe.h"
 
 #include <algorithm>
+#include <string>
 
 namespace dolgaran::painter::figures {
 namespace {
@@ -109,6 +110,8 @@ Marks StandCollar(Color color, double gap, double top, const Marks& marks) {
       Solid(color, Polygon({{gap, 97}, {gap * 1.3, top - 3}, {150, top + 2}, {NearSide, top}, {NearSide, 98}}), marks)};
 }
 
+Marks Necktie(Color color) { return {Patch(color, "-8,97! 14,97! 8,88! 14,50! 3,42! -8,50! -1,88!")}; }
+
 Marks Lapels(Color color, double neckline) {
   const Outline lapel = Polygon({{2, neckline},
                                  {42, 84},
@@ -126,6 +129,8 @@ Marks Lapels(Color color, double neckline) {
 Mark Cuff(Color color, double from, double to, double flare) {
   return Solid(color, Box(-flare, from, flare, to)).Depth(4);
 }
+
+Mark Seam(Color color, double width) { return Flat(color, Box(-10 - width / 2, -20, -10 + width / 2, 104)); }
 
 Marks Wraps(Color color, double from, double to) {
   Marks turns;
@@ -168,6 +173,28 @@ Marks Sandals(Color foot, Color strap, bool clogs) {
                   .Depth(2);
   bare.root = Mark::Root{{0, 10}, {0, 7}};
   return {sole.Depth(1), bare.Mapped(Transform::At({0, tread + 0.6}))};
+}
+
+Outline Hairdo(std::string_view crown) {
+  return Trace("-12.8,-4! -11.6,2.6 -8,3.6! -6.6,-2.6! -4.8,-2.6! -4.4,7.6! " + std::string(crown));
+}
+
+Mark Stubble(Color color) { return Flat(color, Hairdo("0,11.6 8,12 16,10! 10,24 -18,20 -18,0")); }
+
+Marks Glasses(Color lenses) {
+  const Color glint = White.Alpha(0.75);
+  return {Band(Ink, "-9,2 -3,2 8,1.6 15,2", 0.4),
+          Patch(lenses, "-4,2.8! 7,2! 6,-3 1,-4.4 -3,-2.6", {Line("-1,-3 1,0 3,3", 1.3, glint)}),
+          Patch(lenses, "9,2! 16,2.8! 15.6,-2.4 13,-4.2 9.8,-2.8", {Line("11.4,-3 12.6,0 14,3", 0.9, glint)})};
+}
+
+Mark Headband(Color color, Marks marks) {
+  return Solid(color, "-16.2,5.6! 0,7.4 15.2,7.6! 14.4,12.6! 0,12.6 -15.4,11!", std::move(marks));
+}
+
+std::vector<Streamer> HeadbandTails(Color color, double length) {
+  return {{.root = {-15, 8}, .color = color, .length = length, .heading = -100, .widths = {3, 5, 4}},
+          {.root = {-15, 8}, .color = color, .length = length * 0.75, .heading = -50, .widths = {3, 5, 4}}};
 }
 
 Mark Sheen(Color hair, double height) {

@@ -28,10 +28,13 @@ Marks Skirt(Color color, double waist, double hem, const Marks& marks = {});
 Marks Pleats(double waist, double hem);
 Marks Buttons(Color color, double bearing, double lowest, double highest, int count);
 Marks StandCollar(Color color, double gap, double top = 114, const Marks& marks = {});
+Marks Necktie(Color color);
 Marks Lapels(Color color, double neckline);
 
 // On a limb.
 Mark Cuff(Color color, double from, double to, double flare = 112);
+// A stripe down the side.
+Mark Seam(Color color, double width = 26);
 Marks Wraps(Color color, double from, double to);
 
 // On a foot.
@@ -41,7 +44,14 @@ Marks Shoes(Color color);
 Marks Boots(Color color, Color sole = Charcoal);
 Marks Sandals(Color foot, Color strap, bool clogs);
 
-// On the head: the band of light on glossy hair, `height` above the eyes.
+// On the head. Short hair: `crown` goes on from the temple along the brow, over the top and down the back.
+Outline Hairdo(std::string_view crown);
+// For Costume::faceMarks.
+Mark Stubble(Color color);
+Marks Glasses(Color lenses);
+Mark Headband(Color color, Marks marks = {});
+std::vector<Streamer> HeadbandTails(Color color, double length);
+// The band of light on glossy hair, `height` above the eyes.
 Mark Sheen(Color hair, double height = 16);
 
 }  // namespace dolgaran::painter::figures

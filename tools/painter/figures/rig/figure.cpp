@@ -10,9 +10,24 @@ namespace dolgaran::painter::figures {
 namespace {
 
 constexpr Vec MiddleOfFace{2, -2};
+constexpr Color SmearHaze{0xdff2ff, 0.45};
+constexpr Color SmearCore{0xffffff, 0.85};
 
 // Hair and cloth spread out on the floor.
 Vec AboveFloor(Vec point) { return {point.x, std::max(point.y, 0.0)}; }
+
+// A blur of the turning body, and streaks that trail from it.
+Marks Wake(const Rect& body, double length) {
+  const Vec middle = body.Center();
+  Marks wake{{Mark::Kind::Smear, SmearHaze, Oval(middle, body.width / 2, body.height / 2)}};
+  for (const Vec streak : {Vec{0.7, 0.88}, {1, 0.5}, {0.75, 0.1}, {0.95, -0.35}, {0.6, -0.8}}) {
+    const Vec head = middle + Vec{0, streak.y * body.height / 2};
+    const Vec tail = head - Vec{body.width / 2 + length * streak.x, 0};
+    const Vec half{0, body.height / 28};
+    wake.push_back({Mark::Kind::Smear, SmearCore, {head + half, tail, head - half}});
+  }
+  return wake;
+}
 
 // Puts one costume on one skeleton.
 class Dresser {
@@ -42,7 +57,9 @@ class Dresser {
     if (pose.headInFront) drawing += head;
 
     const Mapping placing = pose.spin == 0 ? AboveFloor : Spinning(drawing);
-    return {Mapped(drawing, placing), placing(skeleton.head(MiddleOfFace))};
+    drawing = Mapped(drawing, placing);
+    if (pose.wake > 0) drawing += Wake(BoundsOf(drawing), pose.wake);
+    return {drawing, placing(skeleton.head(MiddleOfFace))};
   }
 
  private:
@@ -167,9 +184,8 @@ class Dresser {
       const Vec second = Lerp(via, tip, t);
       return Lerp(first, second, t) + (second - first).Unit().Perpendicular() * point.x;
     };
-    const Mark wide{Mark::Kind::Smear, Color(0xdff2ff, 0.5),
-                    Trace("-10,100! -9,55 -6,8! -3,46! 0,0! 3,50! 7,20! 9.5,60 10,100!")};
-    const Mark core{Mark::Kind::Smear, Color(0xffffff, 0.85), Trace("-6,100! -3.5,60 0,18! 3.5,60 6,100!")};
+    const Mark wide{Mark::Kind::Smear, SmearHaze, Trace("-10,100! -9,55 -6,8! -3,46! 0,0! 3,50! 7,20! 9.5,60 10,100!")};
+    const Mark core{Mark::Kind::Smear, SmearCore, Trace("-6,100! -3.5,60 0,18! 3.5,60 6,100!")};
     return Mapped({wide, core}, along);
   }
 

@@ -6,6 +6,7 @@ namespace dolgaran::painter::figures {
 namespace {
 
 constexpr double Joint = 50;
+constexpr double CapLength = 12;
 
 // Half widths of a limb in front of its bone and behind it, from 0 at the root to 100.
 struct Widths {
@@ -79,7 +80,12 @@ class Segment {
 
   Mark::Root Root(double fadeFrom, double fadeTo) const { return {from + Ahead() * fadeFrom, from + Ahead() * fadeTo}; }
   double Thickness() const { return girth(start + Joint / 2).front; }
-  bool Holds(const Mark& mark) const { return (BoundsOf({mark}).Center().y < Joint) == (start < Joint); }
+  // The caps overlap at the joint, so flat marks near it lie on both parts.
+  bool Shows(const Mark& mark) const {
+    const Rect bounds = BoundsOf({mark});
+    if (mark.kind == Mark::Kind::Solid) return (bounds.Center().y < Joint) == (start < Joint);
+    return start < Joint ? bounds.y < Joint + CapLength : bounds.Bottom() > Joint - CapLength;
+  }
 
  private:
   Vec Ahead() const { return (to - from).Unit(); }
@@ -111,10 +117,10 @@ LimbDrawing DrawLayer(const Bones& bones, const Girth& girth, double length, Col
     if (length > Joint) solid.joined = other.Contour(length);
     solid.root = segment.Root(fade.x, fade.y);
     for (const Mark& mark : marks) {
-      if (segment.Holds(mark) || (mark.kind != Mark::Kind::Solid && BoundsOf({mark}).Inset(0, -12).y < Joint &&
-                                  BoundsOf({mark}).Inset(0, -12).Bottom() > Joint)) {
-        solid.marks.push_back(mark.Mapped(segment));
-      }
+      if (!segment.Shows(mark)) continue;
+      // A seam turns the corner; a plate or a band stays on its own bone.
+      const bool seam = mark.kind == Mark::Kind::Flat && BoundsOf({mark}).width < 100;
+      solid.marks.push_back(mark.Mapped([&](Vec at) { return seam && at.y < Joint ? upper(at) : segment(at); }));
     }
     return Marks{solid};
   };
@@ -168,13 +174,17 @@ Marks DrawHand(const Costume& costume, Hand hand, const Marks& prop) {
                          marks + Marks{Line("7.4,4.6 5.6,1.4 2.4,0", 0.7)})
                        .Depth(1.6)} +
              prop;
-    case Hand::Flat:
+    case Hand::Palm:
       return Marks{Solid(color,
                          "-1.5,4.2! 3,6 7.6,8.8 11.4,8.8 9.6,5! 16,4.6 21,3 22,0 19.4,-3.6 12,-5.4 4,-5.4 -1.5,-4.2!",
                          marks + Marks{Line("12,2 17,1.8 21.6,1.2", 0.7), Line("12,-1.4 16,-1.2 21,-1.4", 0.7)})
                        .Depth(2)} +
              prop;
-    case Hand::Hidden: break;
+    case Hand::Pocketed: {
+      Mark pocket = Solid(costume.seat, "-4,8! -2,0 -3,-8! 7,-6 9,0 7,6").Depth(0);
+      pocket.root = Mark::Root{{3, 0}, {-1, 0}};
+      return {pocket};
+    }
   }
   return {};
 }

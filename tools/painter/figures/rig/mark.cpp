@@ -119,7 +119,7 @@ Outline Locks(std::string_view path, Vec sweep) {
 
 Outline Oval(Vec center, double radiusX, double radiusY) {
   Outline points;
-  for (int degrees = 0; degrees < 360; degrees += 15) {
+  for (int degrees = 0; degrees<360; degrees += radiusX> 12 ? 6 : 15) {
     const Vec turn = Vec::Polar(degrees);
     points.push_back(center + Vec{turn.x * radiusX, turn.y * radiusY});
   }

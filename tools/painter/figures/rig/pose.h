@@ -7,7 +7,7 @@
 namespace dolgaran::painter::figures {
 
 enum class Mood { Calm, Grim, Smirk, Smile, Grit, Shout, Hurt, Shock, Out };
-enum class Hand { Fist, Open, Flat, Hidden };
+enum class Hand { Fist, Open, Palm, Pocketed };
 enum class Limb { NearArm, FarArm, NearLeg, FarLeg };
 
 // One attitude of the body, written for a figure whose hips are 104 high when it stands straight; it is scaled to each
@@ -56,6 +56,7 @@ struct Pose {
   Vec wind{};  // Where hair and hems are blown; 1 is a gale.
 
   double spin = 0;  // Of the whole figure, forward.
+  double wake = 0;  // The length of the streaks behind a figure that spins along.
   bool farHandInFront = false;
   bool headInFront = false;
   std::optional<Smear> smear{};
@@ -63,6 +64,7 @@ struct Pose {
   Marks farProp{};
 
   Pose Spun(double degrees) const { return With(&Pose::spin, degrees); }
+  Pose Rushing(double streaks) const { return With(&Pose::wake, streaks); }
   Pose Blown(Vec gust) const { return With(&Pose::wind, gust); }
   Pose Feeling(Mood mood) const { return With(&Pose::head, {head.nod, mood, head.looksBack}); }
   Pose Arms(Arm near, Arm far) const { return With(&Pose::nearArm, near).With(&Pose::farArm, far); }

@@ -31,6 +31,8 @@ Skeleton::Skeleton(const Build& build, const Pose& pose, Vec squeeze)
     : build(build), pose(pose), torsoLength(TorsoLength * build.torso * build.size) {
   const Pose::Trunk& trunk = pose.trunk;
   hips = Vec{trunk.x, trunk.y} * (build.size * build.legs);
+  // A stout body lies higher on the floor.
+  hips.y = std::max({hips.y, SectionAt(30).halfDepth + 2, SectionAt(72).halfDepth});
   waist = hips + Leaning(trunk.lean - trunk.curl / 2) * (torsoLength / 2);
   neckBase = waist + Leaning(trunk.lean + trunk.curl / 2) * (torsoLength / 2);
   const double nod = pose.head.looksBack ? -pose.head.nod : pose.head.nod;
@@ -163,7 +165,7 @@ Vec Skeleton::OnCloth(Vec at, bool skirt) const {
   const double bearing = std::clamp(Bearing(onRing), 0.0, 180.0);
   const double frontness = (1 + Cos(bearing)) / 2;
   // A tumbling figure wraps its coat round itself.
-  const double below = std::max(-at.y, 0.0) / 100 * TorsoLength * build.size * build.legs * (pose.spin == 0 ? 1 : 0.55);
+  const double below = std::max(-at.y, 0.0) / 100 * TorsoLength * build.size * build.legs * (pose.spin == 0 ? 1 : 0.4);
   const double looseness = std::pow((std::max(40 - onRing.y, 0.0) * 0.6 + below) / 100, 1.2);
   const double ripple = Sin(bearing * 4 + Phase()) * looseness * (1.2 + 4 * pose.wind.Length());
   Vec point = Ring(onRing, lift) + pose.wind * (looseness * Lerp(40, skirt ? 0 : 14, frontness));

@@ -33,6 +33,13 @@ void Sheet::Fix(std::initializer_list<int> fixedCells, Keep keep) {
   for (const int cell : fixedCells) pictures.at(cell).keep = keep;
 }
 
+void Sheet::Shrink(int firstCell, int count, double scale) {
+  for (int cell = firstCell; cell < firstCell + count; ++cell) {
+    Picture& picture = pictures.at(cell);
+    picture.draw = [full = picture, scale](Vec) { return DrawSqueezed(full, {scale, scale}); };
+  }
+}
+
 void Sheet::Repeat(int firstCell, int original, int count) {
   for (int i = 0; i < count; ++i) repeats[firstCell + i] = original + i;
 }

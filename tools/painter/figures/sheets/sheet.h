@@ -31,6 +31,8 @@ struct Sheet {
   void Draw(int firstCell, const std::vector<Pose>& poses);
   void Hits(int cell, int reach) { pictures.at(cell).reach = reach; }
   void Fix(std::initializer_list<int> fixedCells, Keep keep = Keep::Everything);
+  // Keeps the turns of a somersault the same size when one of them has a small cell.
+  void Shrink(int firstCell, int count, double scale);
   // `count` cells from `firstCell` show the pictures of those from `original`, with their own anchors.
   void Repeat(int firstCell, int original, int count = 1);
 

@@ -10,8 +10,8 @@ namespace {
 
 constexpr double TightestSqueeze = 0.68;
 constexpr int BlowTolerance = 8;
-// How far from the edges of the life gauge's box the middle of a face must lie.
-constexpr Vec FaceInset{11, 12};
+// How far the middle of a face may lie from the middle of the life gauge's box.
+constexpr Vec FaceTolerance{4, 9.5};
 
 void Require(bool holds, int cell, const std::string& fault) {
   if (!holds) throw std::runtime_error("cell " + std::to_string(cell) + " " + fault);
@@ -54,9 +54,10 @@ void PaintCell(Canvas& canvas, const Sheet& sheet, int number) {
           number, "cuts off its pose");
   Require(picture.reach == 0 || painted.Right() >= inside.Right() - BlowTolerance, number, "reaches beyond its blow");
   if (sheet.face && FaceCell(sheet) == number) {
-    const Rect face = Rect::Around(fitted.face + Vec{cell.imageX, cell.imageY}, 0, 0);
-    Require(Overlap(face, FaceArea(*sheet.face).Inset(FaceInset.x, FaceInset.y)), number,
-            "has no face at the face point");
+    const Vec miss = fitted.face + AreaOf(cell).At(0, 0) - FaceArea(*sheet.face).Center();
+    Require(std::abs(miss.x) <= FaceTolerance.x && std::abs(miss.y) <= FaceTolerance.y, number,
+            "has its face " + std::to_string(std::lround(miss.x)) + ", " + std::to_string(std::lround(miss.y)) +
+                " off the face point");
   }
   canvas.Draw(inked, inside, AreaOf(cell));
 }
