@@ -19,14 +19,12 @@ void FightArea(Playthrough& game, const std::function<void(ScreenMain&)>& before
   game.Meet("areas", area);
 
   FightBot bot(screen);
-  int kills = 0;
   for (int frame = 1; !screen.IsFade(); ++frame) {
     if (beforeFrame) beforeFrame(screen);
     game.SetKeys(bot.Decide());
     game.Step();
     if (frame % FramesBetweenShots == 0) game.Shoot(fmt::format("fight-{}-{}", area, frame));
-    const int killsNow = screen.GetCharacterManager().GetKillCount();
-    if (std::exchange(kills, killsNow) != killsNow) game.NoteProgress();
+    if (bot.IsGettingSomewhere()) game.NoteProgress();
   }
 
   game.SetKeys({});

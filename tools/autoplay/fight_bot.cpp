@@ -23,6 +23,7 @@ constexpr int LookAheadFrames = 4;
 constexpr int EscapeEnergy = 100;  // The level-1 move, which is always kept in hand.
 constexpr int WorthASpecialMove = 45;
 constexpr int PatienceWithPickup = 240;
+constexpr int PatienceWithEnemy = 300;
 
 bool Hurts(const CharacterImageData& frame) {
   return frame.attackDownKbn >= AttackDownKbn::Normal && frame.attackDownKbn <= AttackDownKbn::DownHitAttack;
@@ -45,7 +46,7 @@ KeySet FightBot::Decide() {
   } else if (screen.GetStringsManager().IsPossibleInputKey() && !screen.GetCharacterManager().IsPaused()) {
     if (!(Defend() || UseItem() || WorkOnHeldEnemy() || Attack() || Collect())) Advance();
   }
-  RememberPositions();
+  Remember();
   return keys;
 }
 
@@ -66,7 +67,12 @@ bool FightBot::Defend() {
 
 const SpriteCharacter* FightBot::FindThreat() const {
   for (const Enemy* enemy : fight.enemyList) {
-    if (enemy->IsInPlay() && IsAboutToHit(*enemy)) return enemy;
+    if (!enemy->IsInPlay()) continue;
+    // A charge's first frame already hurts, so the end of its wind-up is the last warning.
+    const Point offset = OffsetTo(*enemy);
+    const bool isAboutToCharge = enemy->GetActionKbn() == EnemyActionKbn::RushPrepare && !enemy->FrameAhead(2) &&
+                                 std::abs(offset.x) < FarthestStrike + DangerMargin.x;
+    if (isAboutToCharge || IsAboutToHit(*enemy)) return enemy;
   }
   for (const FlyItem* flyItem : fight.flyItemList) {
     if (IsAboutToHit(*flyItem)) return flyItem;
@@ -78,8 +84,7 @@ bool FightBot::IsAboutToHit(const SpriteCharacter& attacker) const {
   const Point offset = OffsetTo(attacker);
   if (std::abs(offset.y) > DangerMargin.y) return false;
 
-  const auto last = lastX.find(&attacker);
-  const float speed = last == lastX.end() ? 0 : std::abs(attacker.GetX() - last->second);
+  const float speed = std::abs(VelocityOf(attacker).x);
   const float heroAhead = -offset.x * DirectionScale(attacker.GetDirectionKbn());
   for (int frames = 1; frames <= LookAheadFrames; ++frames) {
     const CharacterImageData* frame = attacker.FrameAhead(frames);
@@ -117,13 +122,11 @@ bool FightBot::WorkOnHeldEnemy() {
 bool FightBot::Attack() {
   const Enemy* target = ChooseTarget();
   if (!target) return false;
+  if (framesWithoutEffect > PatienceWithEnemy && BreakStalemate(*target)) return true;
 
   const Point offset = OffsetTo(*target);
   const bool isFacing = offset.x * DirectionScale(hero.GetDirectionKbn()) > 0;
-  // One that steps aside from a first blow has to be grabbed.
-  const bool dodges =
-      std::holds_alternative<Sidestep>(target->GetKind().routine) && target->GetActionKbn() <= EnemyActionKbn::Back;
-  if (!IsInStrikingRange(*target) || dodges) {
+  if (!IsInStrikingRange(*target) || IsBetterGrabbed(*target)) {
     Approach(*target);
   } else if (!isFacing) {
     Hold(KeyToward(offset.x));
@@ -131,6 +134,27 @@ bool FightBot::Attack() {
     if (IsReady() || hero.CurrentFrame().attackReady == AttackReadyKbn::Combo) Tap(KeyKbn::ActionAttack);
   }
   return true;
+}
+
+// Two fighters who each react the same way every time can dance for ever. Hesitating breaks the step, and the level-1
+// move catches what is too quick or too high for a punch.
+bool FightBot::BreakStalemate(const Enemy& target) {
+  const Point offset = OffsetTo(target);
+  const bool isNear = std::abs(offset.x) < FarthestStrike && std::abs(offset.y) < DangerMargin.y;
+  if (isNear && !target.IsInvincible() && hero.GetEnergy() >= EscapeEnergy) {
+    Tap(KeyKbn::ActionSkill);
+    return true;
+  }
+  if (framesToStandStill == 0 && whim.Random(0, 60) == 0) framesToStandStill = whim.Random(5, 90);
+  if (framesToStandStill == 0) return false;
+  --framesToStandStill;
+  return !IsInStrikingRange(target);
+}
+
+// One kind steps aside from a first blow, and anybody on his feet can answer the Gi style's slow one.
+bool FightBot::IsBetterGrabbed(const Enemy& enemy) const {
+  if (enemy.GetActionKbn() > EnemyActionKbn::Back || enemy.IsInvincible()) return false;
+  return std::holds_alternative<Sidestep>(enemy.GetKind().routine) || hero.GetStyleKbn() == StyleKbn::Gi;
 }
 
 // The nearest, unless it is down or out of bounds and another is not.
@@ -172,11 +196,15 @@ bool FightBot::IsBeyondBounds(float areaX) const {
          (!stage.IsPossibleBack() && (rearEdge - areaX) * forward > FarthestStrike);
 }
 
+// Where it will be when a blow begun now lands.
 bool FightBot::IsInStrikingRange(const Enemy& enemy) const {
-  const Point offset = OffsetTo(enemy);
+  Point offset = OffsetTo(enemy);
+  offset.x += VelocityOf(enemy).x * CountWindUpFrames();
   return std::abs(offset.x) >= NearestStrike && std::abs(offset.x) <= FarthestStrike &&
          std::abs(offset.y) <= StrikeLane;
 }
+
+int FightBot::CountWindUpFrames() const { return hero.GetStyleKbn() == StyleKbn::Shin ? 3 : 9; }
 
 // The style's best ground move that leaves an escape in hand.
 bool FightBot::TrySpecialMove(const Enemy& target) {
@@ -229,15 +257,24 @@ int FightBot::CountEnemiesWithin(float distance) const {
   }));
 }
 
-void FightBot::RememberPositions() {
+void FightBot::Remember() {
+  int life = 0;
+  for (const Enemy* enemy : fight.enemyList) life += enemy->GetCurrentPower();
+  framesWithoutEffect = std::exchange(enemyLife, life) == life ? framesWithoutEffect + 1 : 0;
+
   // Nothing moves in a hit stop, and the speeds from before it still hold.
   if (screen.GetCharacterManager().IsPaused()) return;
-  for (const Enemy* enemy : fight.enemyList) lastX[enemy] = enemy->GetX();
-  for (const FlyItem* flyItem : fight.flyItemList) lastX[flyItem] = flyItem->GetX();
+  for (const Enemy* enemy : fight.enemyList) lastPlace[enemy] = {enemy->GetX(), enemy->GetY()};
+  for (const FlyItem* flyItem : fight.flyItemList) lastPlace[flyItem] = {flyItem->GetX(), flyItem->GetY()};
 }
 
 Point FightBot::OffsetTo(const SpriteCharacter& other) const {
   return {other.GetX() - HeroAreaX(), other.GetY() - hero.GetY()};
+}
+
+Point FightBot::VelocityOf(const SpriteCharacter& other) const {
+  const auto last = lastPlace.find(&other);
+  return last == lastPlace.end() ? Point{} : Point{other.GetX(), other.GetY()} - last->second;
 }
 
 float FightBot::HeroAreaX() const { return hero.GetX() + fight.stage.GetStageX(); }
