@@ -20,6 +20,7 @@ constexpr int LabelSize = 20;
 constexpr Rect SkipButton{650, StripTop + BarHeight, 150, ScreenHeight - StripTop - BarHeight};
 constexpr int LabelY = SkipButton.y + SkipButton.height / 2;
 constexpr Color Gold{1, 0.84F, 0.25F};
+constexpr Color Starlight{1, 1, 0.85F};
 
 Panel Fill(Canvas canvas, Rect rect, Color color) {
   Panel panel = canvas.CreatePanel({rect.width, rect.height}, PivotTopLeft);
@@ -36,9 +37,9 @@ Interlude::Interlude(Canvas layer, Resources& resources) : canvas(layer.CreateCa
   constexpr Rect View{0, 0, ScreenWidth, ScreenHeight};
   Fill(canvas, View, Colors::Black);
   poster = canvas.CreateImage(resources.LoadTexture("Image/advert/interlude"), View, PivotTopLeft);
-  for (int size = 18; Text & sparkle : sparkles) {
-    sparkle = canvas.CreateText("★", size += 2, PivotCenter);
-    sparkle.SetColor(Gold);
+  for (int no = 0; no < SparkleCount; ++no) {
+    sparkles[no] = canvas.CreateText("★", 24 + no % 3 * 12, PivotCenter);  // The larger ones rise faster.
+    sparkles[no].SetColor(Starlight);
   }
 
   Fill(canvas, {0, StripTop, ScreenWidth, ScreenHeight - StripTop}, Colors::Black.WithAlpha(0.7F));

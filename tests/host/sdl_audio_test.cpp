@@ -23,10 +23,11 @@ class SdlAudioTest : public testing::Test {
   }
   ~SdlAudioTest() override { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
 
-  // The peak of the next half second of output, as a fraction of full scale.
-  double NextPeak() {
+  // The peak of the half second of output from just before `cause`, as a fraction of full scale.
+  double NextPeak(const std::function<void()>& cause = [] {}) {
     constexpr std::size_t SampleCount = 44100;
     const std::size_t start = ReadWholeFile(recording)->size();
+    cause();
     std::string bytes;
     while ((bytes = *ReadWholeFile(recording)).size() < start + 2 * SampleCount) SDL_Delay(20);
     std::vector<Sint16> samples(SampleCount);
@@ -54,6 +55,18 @@ TEST_F(SdlAudioTest, LoopsMusicAtItsVolumeUntilItIsStopped) {
   audio.StopMusic();
   NextPeak();
   EXPECT_EQ(NextPeak(), 0);
+}
+
+TEST_F(SdlAudioTest, SoundsOverlapAtTheirOwnVolume) {
+  SdlAudio audio(data);
+  audio.LoadSound("tone");
+  audio.SetMusicVolume(0);
+  audio.SetSoundVolume(0.2F);
+  EXPECT_NEAR(NextPeak([&] { audio.PlaySound("tone"); }), 0.1, 0.02);
+  EXPECT_GT(NextPeak([&] {
+              for (int count = 0; count < 40; ++count) audio.PlaySound("tone");
+            }),
+            0.3);
 }
 
 TEST_F(SdlAudioTest, PlaysOnInSilenceWithoutADevice) {
