@@ -70,11 +70,12 @@ struct SkillCommandPage {
   void Draw(const GameProperty& /*gameProperty*/, Canvas canvas) const {
     constexpr Point CommandPosition{260, 130};
     constexpr int NoteX = 196;
+    constexpr int NoteGap = 6;  // Any more, and the last note runs into the page arrows.
     const std::string title =
         fmt::format("＜型「{}」 必殺技コマンドリスト＞", StyleNameList[static_cast<int>(styleKbn)]);
     Utility::DrawText(title, FontSizeLarge, PageTitlePosition, canvas);
     const float endY = DrawLines(getCommandList(styleKbn), CommandPosition, canvas);
-    DrawLines(SkillCommandStringList, {NoteX, endY + PageDrawSpaceHeight}, canvas);
+    DrawLines(SkillCommandStringList, {NoteX, endY + NoteGap}, canvas);
   }
 };
 

@@ -14,7 +14,8 @@ constexpr int LocationKbnReturn = StyleCount;
 constexpr int TextSize = 20;
 constexpr int ExplanationTextSize = 18;
 
-// From the frame's top-left corner.
+// From the top-left corner of a box of this width, centred in the frame.
+constexpr int ContentWidth = 330;
 constexpr int LabelPositionY = 20;
 constexpr std::array<Point, StyleCount + 1> ButtonPosition{{{20, 56}, {120, 56}, {220, 56}, {120, 140}}};
 constexpr Point ExplanationPosition{20, 108};
@@ -24,7 +25,7 @@ constexpr Point IconOffset{44, 10};
 
 void SubScreenSelectStyle::InitDraw(Canvas canvas) {
   InitDrawFrame(DialogBackdrop::Dark, canvas);
-  const Point corner{frame.GetRect().x, frame.GetRect().y};
+  const Point corner{(ScreenWidth - ContentWidth) / 2, frame.GetRect().y};
   FrameText("型を選択してください", TextSize, {ScreenWidth / 2, corner.y + LabelPositionY}, contentCanvas);
   for (int styleKbn = 0; styleKbn < StyleCount; ++styleKbn) {
     // The icon spells the style's name, so the button needs no label under it.

@@ -83,7 +83,7 @@ void MenuTopPage::InitDrawSpecialMoves() {
   FrameText("型", TextSize, LabelPosition, PivotMiddleLeft, canvas);
   const Rect styleIcon = StyleImageRect[static_cast<int>(myChara.GetStyleKbn())];
   Utility::DrawRawImage(gameProperty.image.style, StylePosition, styleIcon, canvas);
-  Point position{96, 276};
+  Point position{84, 276};
   for (const std::string& line : myChara.GetStyleCommandList()) {
     FrameText(line, SmallTextSize, position, PivotMiddleLeft, canvas);
     position.y += LineHeight;

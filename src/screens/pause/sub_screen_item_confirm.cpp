@@ -22,6 +22,7 @@ constexpr std::array<std::optional<int>, 3> EquipButtonRow{std::nullopt, 430, 28
 constexpr Point ImagePosition{56, 44};
 constexpr Point NamePosition{88, 44};
 constexpr Point ExplanationPosition{64, 96};
+constexpr Point ExplanationAboveGaugePosition{64, 82};
 constexpr Point ButtonPosition{0, 136};
 
 constexpr Rect PowerGaugeRect{252, 240, 288, 24};
@@ -42,7 +43,7 @@ SubScreenItemConfirm::SubScreenItemConfirm(GameProperty& property, const MyChara
 
 void SubScreenItemConfirm::InitDraw(Canvas canvas) {
   InitDrawFrame(DialogBackdrop::Dark, canvas);
-  const Point corner{frame.GetRect().x, frame.GetRect().y};
+  const Point corner = GetCorner();
   itemImage =
       Utility::DrawRawImage(gameProperty.image.item.front(), corner + ImagePosition, PivotCenter, {}, contentCanvas);
   itemNameText = FrameText("", TextSize, corner + NamePosition, PivotMiddleLeft, contentCanvas);
@@ -60,6 +61,8 @@ void SubScreenItemConfirm::OpenDialog(ItemKbn itemKbn) {
   Present(ImageLoader::ItemTextureNoItem, GetItemImageRect(itemKbn), ItemRow(itemKbn).name,
           HasGauge(itemKbn) ? UseOrEquipButtonRow : UseButtonRow);
   explanationText.SetText(GetEffectText(itemKbn));
+  explanationText.ChangePosition(GetCorner() +
+                                 (HasGauge(itemKbn) ? ExplanationAboveGaugePosition : ExplanationPosition));
   powerGauge.SetActive(IsRecoveryItem(itemKbn));
   powerGauge.SetPower(myChara.GetCurrentPower());
   energyGauge.SetActive(IsEnergyRecoveryItem(itemKbn));
@@ -70,6 +73,7 @@ void SubScreenItemConfirm::OpenDialog(EquipmentKbn equipmentKbn) {
   Present(ImageLoader::ItemTextureNoEquipment, GetEquipmentImageRect(equipmentKbn), EquipmentRow(equipmentKbn).name,
           EquipButtonRow);
   explanationText.SetText(GetEffectText(equipmentKbn));
+  explanationText.ChangePosition(GetCorner() + ExplanationPosition);
   powerGauge.SetActive(false);
   energyGauge.SetActive(false);
 }
@@ -96,7 +100,7 @@ std::string SubScreenItemConfirm::GetEffectText(ItemKbn itemKbn) const {
     case ItemKbn::EnergyRecoverMaxUp: return fmt::format("{}\n気合回復値　{}", description, save.energyRecovery);
     case ItemKbn::OffenceMaxUp: return fmt::format("{}\n攻撃力　{}", description, save.offence + FistBonus(save));
     case ItemKbn::DefenceMaxUp: return fmt::format("{}\n防御力　{}", description, save.defence + BodyBonus(save));
-    default: return HasGauge(itemKbn) ? description + "\n" : description;  // The gauge takes the second row.
+    default: return description;
   }
 }
 

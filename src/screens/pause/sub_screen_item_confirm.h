@@ -45,6 +45,7 @@ class SubScreenItemConfirm final : public SpriteDialog {
   // The x of each button, or nothing for one that is not offered.
   using ButtonRow = std::array<std::optional<int>, 3>;
 
+  Point GetCorner() const { return {frame.GetRect().x, frame.GetRect().y}; }
   void Present(int sheetNo, Rect icon, std::string_view name, const ButtonRow& row);
   std::string GetEffectText(ItemKbn itemKbn) const;
   std::string GetEffectText(EquipmentKbn equipmentKbn) const;

@@ -28,7 +28,7 @@ constexpr int TableBottom = 400;
 constexpr int ScoreTextSize = 18;
 
 constexpr int HighscoreTextSize = 16;
-constexpr int HighscoreAdjustX = 64;
+constexpr Point HighscoreAdjust{64, -20};  // From the left end of its entry, to just above the score.
 constexpr int HighscoreColorChangeCount = 50;
 constexpr int HighscoreViewMaxCount = 750;
 
@@ -80,8 +80,9 @@ void ScreenHighscore::ResultDraw(int charaKbn) {
   Utility::DrawHorizonLine({128, 140}, 640, 2, Colors::White, mainCanvas);
 
   if (!highscoreFlg) return;
-  const Point entry{ColumnList[charaKbn].styleX + HighscoreAdjustX, RowY(TableTopUnderResult, run.styleKbn)};
-  highscoreText = Utility::DrawText("Highscore", HighscoreTextSize, entry, PivotMiddleLeft, mainCanvas, Colors::Red);
+  const Point entry{ColumnList[charaKbn].styleX, RowY(TableTopUnderResult, run.styleKbn)};
+  highscoreText = Utility::DrawText("Highscore", HighscoreTextSize, entry + HighscoreAdjust, PivotMiddleLeft,
+                                    mainCanvas, Colors::Red);
 }
 
 void ScreenHighscore::DrawColumn(int charaKbn, int top) {
