@@ -20,10 +20,16 @@ int BackWidth(int stageKbn);
 
 void AddSkies(Gallery& gallery);
 void AddSchool(Gallery& gallery);
+void AddPark(Gallery& gallery);
+void AddTown(Gallery& gallery);
+void AddCoast(Gallery& gallery);
+void AddOffice(Gallery& gallery);
+void AddMountain(Gallery& gallery);
 void AddMansionGrounds(Gallery& gallery);
 void AddMansionRooms(Gallery& gallery);
 void AddLaboratory(Gallery& gallery);
 void AddTower(Gallery& gallery);
 void AddCosmicRoom(Gallery& gallery);
+void AddScenes(Gallery& gallery);
 
 }  // namespace dolgaran::painter::scenery

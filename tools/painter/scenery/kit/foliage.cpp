@@ -48,8 +48,10 @@ Path Limb(Vec from, Vec knee, Vec to, double width, double endWidth) {
 }
 
 void Wood(Canvas& canvas, const Path& shape, Color bark) {
-  Solid(canvas, shape, bark);
+  canvas.Inked(shape, bark.Light(0.22), 1, bark.Shade(0.6));
   canvas.Clipped(shape, [&] {
+    canvas.Fill(shape.Moved({2.5, 1}), bark);
+    canvas.Fill(shape.Moved({9, 2}), bark.Shade(0.2));
     Mottle(canvas, shape.Bounds(), {4, 34}, bark.Shade(0.6).Alpha(0.6), 0.5, 0.62);
     Mottle(canvas, shape.Bounds(), {16, 30}, Color(0x8ca060, 0.35), 0.55, 0.7);
   });
@@ -68,11 +70,11 @@ void Canopy(Canvas& canvas, const Rect& area, const Leaves& leaves) {
   for (int i = 0; i < count; ++i) {
     spots.push_back(Vec::Polar(i * 137.5 + random.Spread(20), std::sqrt((i + 0.5) / count) * random.Range(0.85, 1.12)));
   }
-  const auto lightAt = [](Vec spot) { return 0.55 - spot.y * 0.42 - spot.x * 0.2; };
+  const auto lightAt = [](Vec spot) { return 0.68 - spot.y * 0.36 - spot.x * 0.22; };
   std::ranges::stable_sort(spots, {}, lightAt);
   for (const Vec spot : spots) {
     Clump(canvas, inner.At(0.5 + spot.x / 2, 0.5 + spot.y / 2), Vec{size, size * 0.7} * random.Range(0.7, 1.15), leaves,
-          lightAt(spot) + random.Spread(0.18), random);
+          lightAt(spot) + random.Spread(0.24), random);
   }
 }
 
@@ -92,8 +94,7 @@ void Tree(Canvas& canvas, Vec foot, const Rect& crown, const Leaves& leaves) {
   const Vec fork{Lerp(foot.x, crown.Center().x, 0.5), Lerp(crown.Bottom(), foot.y, 0.22)};
   Canopy(canvas, crown.Inset(crown.width * 0.05, crown.height * 0.1).Moved({8, crown.height * 0.14}),
          {leaves.dark, leaves.dark.Mix(leaves.middle, 0.45), leaves.middle, leaves.size});
-  Path wood = Limb(foot, Lerp(foot, fork, 0.35) + Vec{random.Spread(girth * 0.4), 0}, fork - Vec{0, 6}, girth * 1.35,
-                   girth * 0.85);
+  Path wood = Limb(foot, {foot.x, Lerp(foot.y, fork.y, 0.25)}, fork - Vec{0, 6}, girth * 1.35, girth * 0.85);
   for (const double across : {0.16, 0.4, 0.62, 0.85}) {
     const Vec tip = crown.At(across, random.Range(0.35, 0.55));
     const Vec knee = Lerp(fork, tip, 0.5) + Vec{random.Spread(girth), random.Spread(girth * 0.6)};
@@ -113,7 +114,7 @@ void Pine(Canvas& canvas, Vec foot, double height) {
   std::vector<Rect> pads{Rect::Around(top, height * 0.42, height * 0.17)};
   for (double i = 0, side = 1; i < 4; ++i, side = -side) {
     const Vec root = Lerp(waist, top, 0.66 - i * 0.22), tip = root + Vec{side * lean * (0.2 + i * 0.04), i * 3};
-    wood += Limb(root - Vec{side * lean * 0.03, 0}, Lerp(root, tip, 0.5) + Vec{0, 16}, tip, height * 0.03, 3);
+    wood += Limb(root - Vec{lean * 0.04, 0}, Lerp(root, tip, 0.5) + Vec{0, 16}, tip, height * 0.03, 3);
     pads.push_back(Rect::Around(tip - Vec{0, 6}, height * (0.38 + i * 0.03), height * 0.15));
   }
   Wood(canvas, wood, Bark);
@@ -223,7 +224,7 @@ void Ivy(Canvas& canvas, const Rect& area, const Leaves& leaves) {
     const double across = random.Range(0, 1);
     const double end = area.y + area.height * random.Range(0.1, 1) * std::sin(0.3 + across * 2.5);
     Path vine;
-    for (Vec at = area.At(across, 0); at.y < end; at += Vec{random.Spread(3), leaves.size * 0.6}) {
+    for (Vec at = area.At(across, random.Spread(0.06)); at.y < end; at += Vec{random.Spread(3), leaves.size * 0.6}) {
       AddLeaf(vine, at, Vec::Polar(random.Range(10, 170), leaves.size), 0.7);
     }
     canvas.Fill(vine.Moved({1.5, 2}), leaves.dark.Alpha(0.6));

@@ -141,7 +141,8 @@ double EndWallCorner(const Canvas& canvas, Side side, int inset) {
 
 void EndWall(Canvas& canvas, Side side, int inset, const Painter& face) {
   constexpr double EyeLevel = 120;
-  constexpr double Foreshortening = 2.4;
+  const int columns = inset + 16;
+  const double foreshortening = std::min(2.4, static_cast<double>(EndWallLength) / columns);
   Canvas flat(EndWallLength, WallFoot);
   face(flat);
   const bool left = side == Side::Left;
@@ -155,10 +156,10 @@ void EndWall(Canvas& canvas, Side side, int inset, const Painter& face) {
   canvas.Soft(Path::Brush({{corner, WallFoot - 4}, {corner + outward * 150, WallFoot + 150}}, 16),
               ShadowTone.Alpha(0.5), 8);
   // Column by column, each a pixel nearer and so a little taller.
-  for (int step = 0; step < inset + 16; ++step) {
-    const double along = std::min(step * Foreshortening, EndWallLength - Foreshortening);
+  for (int step = 0; step < columns; ++step) {
+    const double along = step * foreshortening;
     const double scale = 1 + step / (WallFoot - EyeLevel);
-    canvas.Draw(flat, {left ? EndWallLength - along - Foreshortening : along, 0, Foreshortening, WallFoot},
+    canvas.Draw(flat, {left ? EndWallLength - along - foreshortening : along, 0, foreshortening, WallFoot},
                 {left ? corner - step - 1 : corner + step, EyeLevel * (1 - scale), 1, WallFoot * scale});
   }
 }
