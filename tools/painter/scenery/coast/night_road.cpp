@@ -19,7 +19,9 @@ void ShoreLight(Canvas& canvas, Vec at, double strength, Color color) {
 
 void SquidBoat(Canvas& canvas, Vec waterline, double scale) {
   const Transform place = Transform::At(waterline).Scale(scale);
-  canvas.Fill(Path::Svg("M-34 -9 H-14 V-19 H2 V-9 L40 -13 L30 0 H-30 Z M-24 -9 V-32 H-22 V-9 Z M18 -10 V-34 H20 V-10 Z").Transformed(place), 0x101838);
+  canvas.Fill(Path::Svg("M-34 -9 H-14 V-19 H2 V-9 L40 -13 L30 0 H-30 Z M-24 -9 V-32 H-22 V-9 Z M18 -10 V-34 H20 V-10 Z")
+                  .Transformed(place),
+              0x101838);
   for (double x = -16; x < 18; x += 9) ShoreLight(canvas, place({x, -26}), scale * 1.3, 0xc8f4e8);
 }
 
@@ -72,7 +74,8 @@ void SeaWithHarbour(Canvas& canvas) {
   NightSea(canvas);
   Random random = RandomAt({});
   for (double x = 90; x < 480; x += random.Range(10, 28)) {
-    ShoreLight(canvas, {x, Horizon - 2}, random.Range(0.4, 1), random.Pick<Color>({Sodium, Sodium, 0xa0d8ff, 0xff8898}));
+    ShoreLight(canvas, {x, Horizon - 2}, random.Range(0.4, 1),
+               random.Pick<Color>({Sodium, Sodium, 0xa0d8ff, 0xff8898}));
   }
   const Vec lamp{610, 172};
   canvas.Fill(Rect{520, 222, 110, 7}, Headland);

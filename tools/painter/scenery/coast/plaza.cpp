@@ -71,7 +71,8 @@ void DawnSea(Canvas& canvas) {
 }
 
 void DawnSky(Canvas& canvas) {
-  canvas.Fill(canvas.Bounds(), Paint::Vertical(0, PlazaHorizon, {{0, 0x202c6c}, {0.45, 0x5860a4}, {0.8, 0xc888a8}, {1, 0xffb890}}));
+  canvas.Fill(canvas.Bounds(),
+              Paint::Vertical(0, PlazaHorizon, {{0, 0x202c6c}, {0.45, 0x5860a4}, {0.8, 0xc888a8}, {1, 0xffb890}}));
   Stars(canvas, Band(canvas, 0, 130), 160);
   Cirrus(canvas, Band(canvas, 50, 190), Color(0xe8a0b8, 0.6));
   Cumulus(canvas, {420, 100, 360, 122}, {0xf8b8a8, 0x6c68a4});

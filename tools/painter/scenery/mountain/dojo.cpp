@@ -80,7 +80,8 @@ void Drum(Canvas& canvas, Vec foot) {
     Tube(canvas, Path::Svg("M-40 -2 L30 -60 M40 -2 L-30 -60"), Timber.Shade(0.3), 9);
     Solid(canvas, Path::Circle({0, -84}, 47), 0x984430);
     Solid(canvas, Path::Circle({-2, -84}, 38), 0xe8d4a8);
-    for (int tack = 0; tack < 20; ++tack) canvas.Fill(Path::Circle(Vec{-1, -84} + Vec::Polar(tack * 18, 42.5), 1.6), BrushInk);
+    for (int tack = 0; tack < 20; ++tack)
+      canvas.Fill(Path::Circle(Vec{-1, -84} + Vec::Polar(tack * 18, 42.5), 1.6), BrushInk);
     canvas.Soft(Path::Circle({-2, -84}, 14), Timber.Alpha(0.35), 6);
   });
 }
@@ -95,7 +96,8 @@ void DojoGrounds(Canvas& canvas, double width) {
     canvas.Inked(stone, 0xc4b8a8, 1, Color(0x84746c, 0.6));
   }
   Backlit(canvas, {0.55, 0.36}, 0.28, [&](Canvas& near) {
-    for (double x = 4; x < hall + 40; x += 24) Post(near, Standing({x, WallFoot}, 6, std::fmod(x, 48) < 24 ? 66 : 54), 0xbcac68, 2);
+    for (double x = 4; x < hall + 40; x += 24)
+      Post(near, Standing({x, WallFoot}, 6, std::fmod(x, 48) < 24 ? 66 : 54), 0xbcac68, 2);
     for (const double y : {312, 336}) Rail(near, {-4, y, hall + 44, 5}, 0xbcac68);
     Grass(near, {0, WallFoot, hall + 30, 6}, 20);
     PersimmonTree(near, hall > 500 ? 190 : 40);

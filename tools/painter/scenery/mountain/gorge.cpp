@@ -15,7 +15,8 @@ void Crag(Canvas& canvas, const Rect& area, double size, Color color) {
   canvas.Fill(area.Inset(size * 0.3, 0), color.Shade(0.5));
   for (double y = area.y; y < area.Bottom(); y += size * 0.6) {
     for (double x = area.x; x < area.Right() - size * 0.5; x += size * random.Range(0.5, 0.9)) {
-      Boulder(canvas, {x, y - size * random.Range(0.3, 0.7), size * random.Range(0.9, 1.3), size * 1.4}, Varied(color, random, 0.14));
+      Boulder(canvas, {x, y - size * random.Range(0.3, 0.7), size * random.Range(0.9, 1.3), size * 1.4},
+              Varied(color, random, 0.14));
     }
   }
 }
@@ -64,7 +65,8 @@ void GorgeBridge(Canvas& canvas) {
     const Color tone = Varied(0xb08c68, random, 0.12);
     canvas.Fill(plank, tone.Light(0.25));
     canvas.Clipped(plank, [&] { canvas.Fill(plank.Moved({1.5, 0}), tone); });
-    for (const double y : {372, 466}) canvas.Fill(Path::Ellipse(OnGround(canvas, x + PlankWidth / 2, y), 2, 1.2), 0x585058);
+    for (const double y : {372, 466})
+      canvas.Fill(Path::Ellipse(OnGround(canvas, x + PlankWidth / 2, y), 2, 1.2), 0x585058);
   }
   canvas.Clipped(deck, [&] {
     Mottle(canvas, deck.Bounds(), {4, 40}, Color(0x584038, 0.25));
@@ -84,7 +86,8 @@ void GorgeCliffs(Canvas& canvas) {
     Crag(far, {700, 90, 230, 300}, 84, 0x788088);
     Crag(far, {300, 0, 450, 390}, 96, 0x707884);
     far.Soft(fall.Inset(14, -20), ShadowTone.Alpha(0.6), 16);
-    for (const Rect bush : {Rect{110, 40, 220, 90}, Rect{720, 20, 240, 100}, Rect{250, -30, 190, 90}, Rect{630, 170, 130, 60}}) {
+    for (const Rect bush :
+         {Rect{110, 40, 220, 90}, Rect{720, 20, 240, 100}, Rect{250, -30, 190, 90}, Rect{630, 170, 130, 60}}) {
       Canopy(far, bush, SummerLeaves.Sized(6));
     }
     for (const Rect bush : {Rect{300, 130, 130, 64}, Rect{620, -10, 160, 80}}) Canopy(far, bush, MapleLeaves.Sized(6));
@@ -109,7 +112,8 @@ void Waterfall(Canvas& canvas) {
       }
     });
     Random random(frame);
-    for (int puff = 0; puff < 16; ++puff) water.Soft(Path::Circle(random.In({44, 322, 112, 50}), 24), Spray.Alpha(0.6), 9);
+    for (int puff = 0; puff < 16; ++puff)
+      water.Soft(Path::Circle(random.In({44, 322, 112, 50}), 24), Spray.Alpha(0.6), 9);
     Scatter(water, {12, 250 + frame, 176, 110}, 70, 3, White.Alpha(0.8));
     canvas.Draw(water, {frame * fall.width, 0});
   }

@@ -17,7 +17,8 @@ void CedarWood(Canvas& canvas, double left, double right) {
           Trunk(far, {x, 340}, random.Range(34, 50) * (1 - distance), CedarBark);
         }
         Thicket(far, {left - 40, 300 - distance * 80, right - left + 60, 90}, DeepLeaves.Sized(7));
-        for (double x = left - 100; x < right - 100; x += 170) Canopy(far, {x, -70, 240, 90 + distance * 150}, DeepLeaves);
+        for (double x = left - 100; x < right - 100; x += 170)
+          Canopy(far, {x, -70, 240, 90 + distance * 150}, DeepLeaves);
       });
     }
   });
@@ -93,8 +94,11 @@ void MountainPath(Canvas& canvas) {
   Backlit(canvas, {0.5, 0.36}, 0.3, Wayside);
   Scatter(canvas, {1040, 366, 1160, 112}, 420, 8, 0xd86838);
   Scatter(canvas, {1100, 150, 1000, 190}, 36, 8, 0xe87840);
-  Relight(canvas, Paint::Horizontal(0, canvas.Width(), {{0, 0xb0c4c8}, {0.3, 0xb8c8c4}, {0.45, 0xe8d8c0}, {0.68, 0xe8d8c0}, {0.8, 0xc8d4b4}}));
-  for (const double x : {130, 300, 690, 820, 2260, 2560}) Shaft(canvas, {x, 0}, {x + 190, 450}, 26, 100, Color(0xfff4c0, 0.3));
+  Relight(canvas,
+          Paint::Horizontal(0, canvas.Width(),
+                            {{0, 0xb0c4c8}, {0.3, 0xb8c8c4}, {0.45, 0xe8d8c0}, {0.68, 0xe8d8c0}, {0.8, 0xc8d4b4}}));
+  for (const double x : {130, 300, 690, 820, 2260, 2560})
+    Shaft(canvas, {x, 0}, {x + 190, 450}, 26, 100, Color(0xfff4c0, 0.3));
 }
 
 void MountainRanges(Canvas& canvas) {
@@ -106,7 +110,8 @@ void MountainRanges(Canvas& canvas) {
   Hills(canvas, Band(canvas, 276, 400), 0x588468, 0xa8c0b0, 7);
   Random random = RandomAt({});
   Distant(canvas, Haze.Alpha(0.25), [&](Canvas& far) {
-    for (double x = 0; x < far.Width(); x += random.Range(14, 70)) Conifer(far, {x, 384}, random.Range(60, 120), DeepLeaves);
+    for (double x = 0; x < far.Width(); x += random.Range(14, 70))
+      Conifer(far, {x, 384}, random.Range(60, 120), DeepLeaves);
   });
 }
 

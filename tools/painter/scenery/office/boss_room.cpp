@@ -28,13 +28,15 @@ void FoldingScreen(Canvas& canvas, const Rect& area) {
     for (int row = 0; row < 6; ++row) {
       for (double x = area.x - row % 2 * 30; x < area.Right() + 30; x += 60) {
         const Vec center{x, area.y + area.height * 0.72 + row * 16};
-        for (double radius = 32; radius > 4; radius -= 8) canvas.Inked(Path::Circle(center, radius), 0x345890, 1.2, Paper);
+        for (double radius = 32; radius > 4; radius -= 8)
+          canvas.Inked(Path::Circle(center, radius), 0x345890, 1.2, Paper);
       }
     }
     for (int panel = 0; panel < Panels; ++panel) {
       const Rect leaf = Cell(area, panel, Panels);
       const Color fold = ShadowTone.Alpha(0.3), ridge = White.Alpha(0.08);
-      canvas.Fill(leaf, Paint::Horizontal(leaf.x, leaf.Right(), panel % 2 == 0 ? ridge : fold, panel % 2 == 0 ? fold.Alpha(0.4) : ridge.Alpha(0)));
+      canvas.Fill(leaf, Paint::Horizontal(leaf.x, leaf.Right(), panel % 2 == 0 ? ridge : fold,
+                                          panel % 2 == 0 ? fold.Alpha(0.4) : ridge.Alpha(0)));
     }
     canvas.Stroke(Grid(area, Panels, 1), Rosewood.Alpha(0.6), 1);
   });
@@ -91,7 +93,8 @@ void BossRoom(Canvas& canvas) {
     for (const double x : {50, 234}) Curtain(face, {x, 64, 46, 270}, 0xa03840);
     Rail(face, {40, 58, 250, 8}, GoldLeaf, 3);
   });
-  Illuminate(canvas, 0x887890, {{{480, 190}, 360, 0xffd090}, {{150, 150}, 190, 0xf0b878}, {{1000, 170}, 240, 0xa8c0f0}});
+  Illuminate(canvas, 0x887890,
+             {{{480, 190}, 360, 0xffd090}, {{150, 150}, 190, 0xf0b878}, {{1000, 170}, 240, 0xa8c0f0}});
   for (const double x : {240, 730}) PendantLamp(canvas, {x, 84}, 0xe0a850);
   Shaft(canvas, {1020, 110}, {800, 460}, 70, 190, Color(0xb0c8f8, 0.18));
   Mist(canvas, Band(canvas, 60, 220), Color(0xd8c8d0, 0.1));

@@ -61,7 +61,8 @@ void GodShelf(Canvas& canvas, double x) {
     Canopy(canvas, Standing({x + dx, 146}, 30, 40), DeepLeaves.Sized(6));
     Post(canvas, Standing({x + dx, 164}, 11, 22), Paper, 3);
   }
-  for (const double dx : {-60, -20, 20, 60}) Solid(canvas, Path::Svg("M0 0 h7 l-2 8 h6 l-2 9 h5 l-3 10 h-7 l2 -8 h-5 l2 -9 h-5 Z").Moved({x + dx, 173}), White);
+  for (const double dx : {-60, -20, 20, 60})
+    Solid(canvas, Path::Svg("M0 0 h7 l-2 8 h6 l-2 9 h5 l-3 10 h-7 l2 -8 h-5 l2 -9 h-5 Z").Moved({x + dx, 173}), White);
 }
 
 void Safe(Canvas& canvas, double x) {
@@ -78,7 +79,8 @@ void MahjongTable(Canvas& canvas, double x) {
   Chair(canvas, {x - 30, 368}, 0x984848, Steel);
   Chair(canvas, {x + 150, 368}, 0x984848, Steel, -1);
   Table(canvas, {x, 290, 120, 80}, 0x48905c, Veneer);
-  for (int tile = 0; tile < 11; ++tile) Box(canvas, {x + 16 + tile * 8, 277, 7, 10}, tile % 4 == 0 ? 0xf0c060 : 0xf4ecd8, 1);
+  for (int tile = 0; tile < 11; ++tile)
+    Box(canvas, {x + 16 + tile * 8, 277, 7, 10}, tile % 4 == 0 ? 0xf0c060 : 0xf4ecd8, 1);
 }
 
 void Aquarium(Canvas& canvas, double x) {
@@ -88,7 +90,8 @@ void Aquarium(Canvas& canvas, double x) {
   Grass(canvas, {x + 16, water.Bottom(), 138, 10}, 46);
   Scatter(canvas, {x + 4, water.Bottom() - 5, 162, 5}, 80, 5, 0xd8c8a0);
   // One very small goldfish.
-  Solid(canvas, Path::Svg("M-10 0 Q-2 -9 6 -1 L13 -6 L11 0 L13 6 L6 1 Q-2 8 -10 0 Z").Moved(water.At(0.45, 0.36)), 0xf87038);
+  Solid(canvas, Path::Svg("M-10 0 Q-2 -9 6 -1 L13 -6 L11 0 L13 6 L6 1 Q-2 8 -10 0 Z").Moved(water.At(0.45, 0.36)),
+        0xf87038);
   WindowFrame(canvas, water, 0x383440, 1);
 }
 
@@ -120,12 +123,17 @@ void OfficeFloor(Canvas& canvas) {
     Door(face, DoorAt(140, 170), 0x883c34);
     Sign(face, {70, 80, 140, 34}, "組長室", GoldLeaf);
   });
-  Illuminate(canvas, 0x908ca0, {{{420, 150}, 290, 0xc8d8d0}, {{1000, 130}, 290, 0xf0c888}, {{1300, 160}, 240, 0xc8d8d0}, {{1720, 150}, 230, 0xf0c888}});
+  Illuminate(canvas, 0x908ca0,
+             {{{420, 150}, 290, 0xc8d8d0},
+              {{1000, 130}, 290, 0xf0c888},
+              {{1300, 160}, 240, 0xc8d8d0},
+              {{1720, 150}, 230, 0xf0c888}});
   RainyWindow(canvas, 330);
   RainyWindow(canvas, 1180);
   Aquarium(canvas, 1446);
   double x = 760;
-  for (const char* word : {"義理", "人情", "根性", "海堂", "礼儀", "早寝", "貯金"}) PaperLantern(canvas, {x += 60, 28}, 48, word, 0xf4d8a8);
+  for (const char* word : {"義理", "人情", "根性", "海堂", "礼儀", "早寝", "貯金"})
+    PaperLantern(canvas, {x += 60, 28}, 48, word, 0xf4d8a8);
   for (const double lamp : {420, 1380, 1620}) StripLight(canvas, {lamp, 18});
   Reflect(canvas, 0.22, 0, 366);
   Mist(canvas, Band(canvas, 30, 170), Color(0xc8c8d8, 0.14));

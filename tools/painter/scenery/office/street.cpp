@@ -17,8 +17,18 @@ void Limousine(Canvas& canvas, Vec foot) {
   constexpr Color Lacquer = 0x3c3c50;
   ContactShadow(canvas, foot - Vec{0, 3}, 430);
   canvas.At(foot, [&] {
-    const Path body = Path::Svg("M-222 -26 V-70 Q-220 -82 -200 -84 L-146 -88 L-112 -134 Q-106 -140 -92 -140 H46 Q58 -140 66 -132 L108 -90 L208 -82 Q222 -80 222 -68 V-26 Z");
-    canvas.Inked(body, Paint::Vertical(-140, -26, {{0, Lacquer.Light(0.35)}, {0.1, Lacquer}, {0.45, Lacquer}, {0.5, 0x8890ac}, {0.62, Lacquer}, {1, Lacquer.Shade(0.4)}}), 1.2, Lacquer.Shade(0.7));
+    const Path body = Path::Svg(
+        "M-222 -26 V-70 Q-220 -82 -200 -84 L-146 -88 L-112 -134 Q-106 -140 -92 -140 H46 Q58 -140 66 -132 L108 -90 L208 "
+        "-82 Q222 -80 222 -68 V-26 Z");
+    canvas.Inked(body,
+                 Paint::Vertical(-140, -26,
+                                 {{0, Lacquer.Light(0.35)},
+                                  {0.1, Lacquer},
+                                  {0.45, Lacquer},
+                                  {0.5, 0x8890ac},
+                                  {0.62, Lacquer},
+                                  {1, Lacquer.Shade(0.4)}}),
+                 1.2, Lacquer.Shade(0.7));
     const Path panes = Path::Svg("M-128 -90 L-102 -130 H-32 V-90 Z M-24 -90 V-130 H52 L90 -90 Z");
     canvas.Inked(panes, Paint::Vertical(-130, -90, 0x7888a8, 0x282c44), 1.6, Aluminium);
     canvas.Clipped(panes, [&] { Gleam(canvas, panes.Bounds()); });
@@ -71,7 +81,8 @@ void Headquarters(Canvas& canvas) {
   for (int leaf = 0; leaf < 2; ++leaf) {
     const Rect panel = Cell(door, leaf, 2);
     Beam(canvas, panel, 0x784c38);
-    for (int stud = 0; stud < 15; ++stud) Solid(canvas, Path::Circle(Cell(panel, stud % 3, 3, stud / 3, 5).Center(), 3), GoldLeaf);
+    for (int stud = 0; stud < 15; ++stud)
+      Solid(canvas, Path::Circle(Cell(panel, stud % 3, 3, stud / 3, 5).Center(), 3), GoldLeaf);
   }
   Steps(canvas, {door.x - 34, WallFoot - 2, door.width + 68, 15}, 2, 0x98949c, 12);
   KaidoCrest(canvas, {door.Center().x, 62}, 38);

@@ -32,10 +32,17 @@ void OddCups(Canvas& canvas, const Rect& space) {
     const double height = random.Range(12, 21), foot = random.Range(4, 8);
     canvas.At({x, space.Bottom() - 2}, [&] {
       Tube(canvas, Path::Arc({9, -height * 0.55}, 5, height * 0.26, -90, 90), glaze, 1.8);
-      const Path bowl = Path().MoveTo({-9, -height}).LineTo({9, -height}).QuadTo({10, -3}, {foot, 0}).LineTo({-foot, 0}).QuadTo({-10, -3}, {-9, -height}).Close();
+      const Path bowl = Path()
+                            .MoveTo({-9, -height})
+                            .LineTo({9, -height})
+                            .QuadTo({10, -3}, {foot, 0})
+                            .LineTo({-foot, 0})
+                            .QuadTo({-10, -3}, {-9, -height})
+                            .Close();
       Solid(canvas, bowl, glaze);
       const Color trim = random.Pick<Color>({Brass, 0x3c5890, 0xb84848, White});
-      canvas.Fill(random.Chance(0.5) ? Path(Rect{-8.5, 3 - height, 17, 2}) : Path::Star({-1, -height / 2}, 5, 4, 2), trim);
+      canvas.Fill(random.Chance(0.5) ? Path(Rect{-8.5, 3 - height, 17, 2}) : Path::Star({-1, -height / 2}, 5, 4, 2),
+                  trim);
       if (height < 17) Solid(canvas, Path::Ellipse({0, 0.5}, 12, 1.5), glaze);
     });
   }
@@ -60,7 +67,8 @@ void Siphon(Canvas& canvas, Vec foot) {
   canvas.At(foot, [&] {
     Tube(canvas, Path::Svg("M-12 -1 H17 V-46 H0"), Brass, 2.5);
     canvas.Fill(Path::Arc({0, -28}, 11, 11, -12, 192), Coffee);
-    for (const Path& vessel : {Path::Circle({0, -28}, 12), Path::Svg("M-10 -80 H10 V-58 Q10 -51 2 -49 V-40 H-2 V-49 Q-10 -51 -10 -58 Z")}) {
+    for (const Path& vessel :
+         {Path::Circle({0, -28}, 12), Path::Svg("M-10 -80 H10 V-58 Q10 -51 2 -49 V-40 H-2 V-49 Q-10 -51 -10 -58 Z")}) {
       canvas.Fill(vessel, Glass);
       canvas.Stroke(vessel, Paper.Alpha(0.8), 1);
     }
@@ -74,9 +82,8 @@ void Siphon(Canvas& canvas, Vec foot) {
 }
 
 void BackBar(Canvas& canvas) {
-  Shelves(canvas, {310, 112, 356, 108}, 3, Walnut, [](Canvas& shelf, const Rect& space) {
-    (space.y < 130 ? BeanJars : OddCups)(shelf, space);
-  });
+  Shelves(canvas, {310, 112, 356, 108}, 3, Walnut,
+          [](Canvas& shelf, const Rect& space) { (space.y < 130 ? BeanJars : OddCups)(shelf, space); });
   ShadeBelow(canvas, {310, 220, 356, 30}, 0.45);
   Block(canvas, {300, BackBarTop, 376, 60}, Walnut.Light(0.08));
   Panelling(canvas, {300, BackBarTop, 376, 60}, Walnut, 62);
@@ -111,7 +118,8 @@ void Corner(Canvas& canvas) {
   canvas.Fill(Rect{radio.x + 8, radio.y + 8, 42, 30}, 0xd8c088);
   canvas.Stroke(Grid({radio.x + 8, radio.y + 8, 42, 30}, 7, 1), Walnut, 2);
   Solid(canvas, Path::Circle(radio.At(0.8, 0.42), 9), 0xffe098);
-  Frame(canvas, {26, 34, 80, 50}, Brass, Paint::Vertical(40, 78, {{0, 0x88b8d8}, {0.55, 0xf8e0b0}, {0.56, 0x4880a8}, {1, 0x68a8b8}}));
+  Frame(canvas, {26, 34, 80, 50}, Brass,
+        Paint::Vertical(40, 78, {{0, 0x88b8d8}, {0.55, 0xf8e0b0}, {0.56, 0x4880a8}, {1, 0x68a8b8}}));
 }
 
 // The lit panes of the door and the window, with the afternoon street behind them.
@@ -152,7 +160,11 @@ void Cafe(Canvas& canvas) {
   Ivy(canvas, {280, 96, 44, 110}, SummerLeaves.Sized(8));
   PottedPlant(canvas, {156, 372}, 86, 0x5880a0);
   Illuminate(canvas, 0x887080,
-             {{{200, 200}, 220, 0xffe8c0}, {{370, 150}, 230, Amber}, {{610, 150}, 230, Amber}, {{750, 220}, 150, Amber}, {{60, 170}, 130, Amber}});
+             {{{200, 200}, 220, 0xffe8c0},
+              {{370, 150}, 230, Amber},
+              {{610, 150}, 230, Amber},
+              {{750, 220}, 150, Amber},
+              {{60, 170}, 130, Amber}});
   Daylight(canvas);
   for (const double x : {344, 384, 424}) Siphon(canvas, {x, BackBarTop - 3});
   for (const double x : {208, 350, 626}) PendantLamp(canvas, {x, 72}, 0xe89838);
