@@ -22,6 +22,7 @@ struct Column {
 };
 constexpr std::array<Column, HeroCount> ColumnList{{{160, 44, 212, 220}, {560, 444, 612, 620}}};
 
+constexpr Rect CharaFaceRect{0, 12, 48, 44};
 constexpr int TableTop = 96;
 constexpr int TableTopUnderResult = 152;
 constexpr int TableBottom = 400;
@@ -67,7 +68,6 @@ void ScreenHighscore::InitDraw() {
 void ScreenHighscore::ResultDraw(int charaKbn) {
   constexpr int BaseY = 132;
   constexpr Color LabelColor{1, 0.7F, 0.8F};
-  constexpr Rect CharaFaceRect{0, 12, 48, 44};
 
   const SaveData& run = gameProperty.saveData;
   const Texture face = gameProperty.LoadTexture(ImagePathMyCharaFace[charaKbn]);
@@ -87,7 +87,8 @@ void ScreenHighscore::ResultDraw(int charaKbn) {
 
 void ScreenHighscore::DrawColumn(int charaKbn, int top) {
   const Column& column = ColumnList[charaKbn];
-  Utility::DrawImage(gameProperty.LoadTexture(ImagePathMyCharaFace[charaKbn]), {column.faceX, top}, mainCanvas);
+  const Texture face = gameProperty.LoadTexture(ImagePathMyCharaFace[charaKbn]);
+  Utility::DrawRawImage(face, {column.faceX, top}, CharaFaceRect, mainCanvas);
   for (int styleKbn = 0; styleKbn < StyleCount; ++styleKbn) {
     const int y = RowY(top, styleKbn);
     const int best = gameProperty.optionData.highscore[OptionData::BoardIndex(charaKbn, styleKbn)];

@@ -81,7 +81,7 @@ void PaintClockFace(Canvas& canvas) {
 }  // namespace
 
 void AddFrames(Gallery& gallery) {
-  gallery.Add("Image/dialog", 400, 212, [](Canvas& canvas) { PaintWindow(canvas, 1); });
+  gallery.Add("Image/dialog", 432, 212, [](Canvas& canvas) { PaintWindow(canvas, 1); });
   gallery.Add("Image/subscreendialog", 672, 420, [](Canvas& canvas) { PaintWindow(canvas, 0.97); });
   gallery.Add("Image/messagewindow", 560, 146, [](Canvas& canvas) { PaintWindow(canvas, 0.92); });
   gallery.Add("Image/explanationbar", 340, 44, PaintExplanationBar);
