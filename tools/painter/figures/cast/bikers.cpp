@@ -41,19 +41,19 @@ Sheet WhiteCoatSheet() {
 
 Sheet MaskedBiker() {
   constexpr Color Teal = 0x18a09c;
-  constexpr Color Hair = 0xa86428;
+  constexpr Color Hair = 0x6c3c8c;
   const Costume costume{
       .build =
           {.size = 1.04, .head = 1.02, .waist = 0.9, .hips = 0.92, .armGirth = 0.98, .legGirth = 0.92, .muscle = 1.1},
       .skin = TannedSkin,
-      .hair = {Solid(Hair,
-                     Locks("-6,-3 -4,8 14,10 17,22 9,19 6,28 0,21 -7,28 -9,19 -19,22 -15,12 -24,8 -16,3 -22,-12 -13,-8 "
-                           "-11.6,2.6 -8,3.6"),
-                     {Sheen(Hair, 18)}),
-               Headband(Linen),
-               Solid(0xd83038, "-9,-4! 2,-5 9,-3.4 15.6,-5! 15,-13 10,-27! 0,-18 -9,-11!",
-                     {Flat(Linen, "0,-9! 14,-9! 12,-14! 10,-10.6! 7.6,-15! 5,-10.6! 2.6,-14!"),
-                      Fold("-8,-8 0,-14 8,-21", 2)})},
+      .hair =
+          {Solid(Hair,
+                 Locks("-6,-3 -4,8 15,10 8,22 -12,26 -8,21 -25,19 -17,13 -28,5 -17,3 -24,-14 -13,-8 -11.6,2.6 -8,3.6"),
+                 {Sheen(Hair, 18)}),
+           Headband(Linen),
+           Solid(0xd83038, "-9,-4! 2,-5 9,-3.4 15.6,-5! 15,-13 10,-27! 0,-18 -9,-11!",
+                 {Flat(Linen, "0,-9! 14,-9! 12,-14! 10,-10.6! 7.6,-15! 5,-10.6! 2.6,-14!"),
+                  Fold("-8,-8 0,-14 8,-21", 2)})},
       .torso =
           BareChest() + ClosedCoat(Teal, 44, 8, Waves(Linen, 22, 24) + Belt(Charcoal)) + StandCollar(Teal, 56, 116),
       .arm = {Cuff(Charcoal, 80, 99, 116), Patch(SeaBlue, Box(-150, 22, 150, 27))},
@@ -65,7 +65,7 @@ Sheet MaskedBiker() {
   };
   Sheet sheet = EnemySheet("0202", Enemy0202Cells, Enemy0202Face, costume,
                            {{-6, 94, 10, 14, 56}, {6, Grim}, {-34, 70}, {24, 120}, {-38, 0, 0, 0.7}, {24}});
-  sheet.Draw(16, {WindUp(), Cross().Shifted({-8, 2}, -4)});
+  sheet.Draw(16, {BigWindUp(), Cross().Shifted({-8, 2}, -4)});
   sheet.Hits(17, 98);
   DrawLeap(sheet);
   return sheet;
@@ -94,12 +94,9 @@ Sheet MotorbikeSheet(const std::string& number, const Marks& machine) {
 }
 
 Sheet TobiSheet() {
-  Sheet sheet =
-      EnemySheet("0206", Enemy1003Cells, Enemy1003Face, Tobi(),
-                 Pose{{-2, 102, 5, 12, 44}, {-1, Smirk}, {-24, 76}, {8, 180, Fist, 1, 0.6}, {-22, 0, -20, 0.8}, {9}}
-                     .FarHandInFront(),
-                 12);
-  sheet.Draw(14, {Slumped()});
+  Sheet sheet = EnemySheet("0206", Enemy1003Cells, Enemy1003Face, Tobi(),
+                           {{-2, 102, 5, 12, 44}, {-1, Smirk}, {-6, 128}, {0, 12}, {-22, 0, -20, 0.8}, {9}}, 12);
+  sheet.Draw(14, {Slumped().Shifted({-4, -2}, 12)});
   // A skipping side kick.
   sheet.Draw(
       16,
@@ -123,17 +120,17 @@ Sheet DarumaSheet() {
   sheet.Draw(6, {{{-8, 90, 10, 34, 26}, {24, Shock}, {-12, 56}, {-6, 30, Open}, {-34, 0, 0, 0.7}, {10}}});
   // A sumo wrestler's crouch and thrust.
   const Pose squat{{-10, 72, 24, 16, 56}, {4, Grit}, {-60, 40, Palm}, {30, 90, Palm, 1, 1, 50}, {-44, 0, 0, 0.6}, {32}};
-  const Pose holding = Grab().Shifted({6, 0}).Arms({-30, 80, Open}, {56, 110});
+  const Pose holding = Grab();
   sheet.Draw(
       16, {squat, squat.Shifted({14, 4}, 4).Arms({-30, 90, Palm, 1, 1, 60}, {10, 80, Palm}), Ball().Spun(20),
            Pose{{34, 84, 26, 4, -36}, {6, Shout}, {90, 92, Palm, 1, 1, 66}, {-50, 30}, {-40, 0, -44}, {58}, {-0.9, 0.3}}
                .Smeared(NearArm, {-90, -20}, {-44, -20}),
-           FollowThrough().Shifted({8, 0}), holding.Arms({60, 104, Open}, {66, 110, Open}),
-           holding.Arms({-70, 170, Palm}, {56, 110}), Overhead().Arms({-150, 176, Palm}, {56, 110}),
+           FollowThrough().Shifted({8, 0}), holding.Arms({40, 120}, {14, 130}),
+           holding.Arms({-70, 170, Palm}, {14, 130}), Overhead().Arms({-150, 176, Palm}, {24, 130}),
            Cross().Shifted({-12, 4}, -8).Arms({56, 120, Palm}, {40, 100}).Smeared(NearArm, {-70, 50}, {-10, 56}),
            Ball().Spun(110).Rushing(130), Ball().Spun(290).Rushing(130)});
   sheet.Hits(19, 164);
-  sheet.Hits(24, 130);
+  sheet.Hits(24, 114);
   sheet.Hits(25, 190);
   sheet.Hits(26, 190);
   sheet.Repeat(27, 6);

@@ -34,12 +34,10 @@ Sheet Pompadour() {
       .trousers = {Plum, 100, {3, 7, 6, 1.2}},
       .shoe = Shoes(Linen),
   };
-  Sheet sheet = EnemySheet(
-      "0101", Enemy0101Cells, Enemy0101Face, costume,
-      Pose{{-2, 101.5, 3, 22, 44}, {-4, Smirk}, {-26, 14, Pocketed}, {-2, 196, Fist, 1, 0.6}, {-30, 0, 0, 0.7}, {11}}
-          .FarHandInFront(),
-      4);
-  sheet.Draw(16, {WindUp(), Cross().Shifted({-4, 3}, -3)});
+  Sheet sheet =
+      EnemySheet("0101", Enemy0101Cells, Enemy0101Face, costume,
+                 {{-2, 101.5, 3, 22, 44}, {-4, Smirk}, {-26, 32, Pocketed}, {-2, 4}, {-30, 0, 0, 0.7}, {11}}, 4);
+  sheet.Draw(16, {BigWindUp(), Cross().Shifted({-4, 3}, -3)});
   sheet.Hits(17, 106);
   sheet.Fix({0});
   return sheet;
@@ -104,7 +102,7 @@ Sheet Mohawk() {
   };
   Sheet sheet = EnemySheet("0103", Enemy0103Cells, Enemy0103Face, costume,
                            {{-4, 98, 4, 14, 50}, {6, Grit}, {-24, 128}, {26, 150}, {-32, 0, -24}, {22}});
-  sheet.Draw(16, {JabReady(), Jab()});
+  sheet.Draw(16, {LungeReady().Shifted({0, 4}), Jab()});
   sheet.Hits(17, 96);
   DrawLeap(sheet);
   return sheet;
@@ -166,11 +164,9 @@ Sheet IkariSheet() {
 }
 
 Sheet TsubakiSheet() {
-  const Pose stance =
-      Pose{{-3, 102, 4, 6, 46}, {4, Smirk}, {-36, 46, Fist, 1, 0.8}, {2, 190, Fist, 1, 0.6}, {-24, 0, 0, 0.7}, {7}}
-          .FarHandInFront();
+  const Pose stance{{-3, 102, 4, 6, 46}, {4, Smirk}, {-40, 40, Fist, 1, 0.8}, {2, 4}, {-24, 0, 0, 0.7}, {7}};
   Sheet sheet = EnemySheet("0106", Enemy1002Cells, Enemy1002Face, Tsubaki(), stance, 6);
-  sheet.Draw(16, {WindUp(),
+  sheet.Draw(16, {BigWindUp(),
                   Swinging().Arms({-30, 100}, {64, 104}),
                   Haymaker(),
                   Grab().Shifted({8, 0}, 6).Arms({56, 110, Open}, {66, 106}),
@@ -238,7 +234,8 @@ Costume Tsubaki() {
                 .hands = 0.82,
                 .feet = 0.8,
                 .muscle = 0.65,
-                .bust = 1},
+                .bust = 1,
+                .flutter = 0.55},
       .skin = PaleSkin,
       .face = {.eyes = Eyes::Lashed,
                .iris = 0x2c8858,

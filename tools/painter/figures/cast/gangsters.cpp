@@ -57,8 +57,8 @@ Sheet Perm() {
   };
   Sheet sheet =
       EnemySheet("0301", Enemy0301Cells, Enemy0301Face, costume,
-                 {{-8, 94, 14, 24, 46}, {-2, Grim}, {-48, 4, Pocketed}, {-14, 20}, {-44, 0, 0, 0.7}, {15}}, 5);
-  sheet.Draw(16, {WindUp(), Swinging(), Cross()});
+                 {{-8, 94, 14, 24, 46}, {-2, Grim}, {-44, 22, Pocketed}, {-14, 20}, {-44, 0, 0, 0.7}, {15}}, 5);
+  sheet.Draw(16, {BigWindUp(), Swinging(), Cross()});
   sheet.Draw(19, Throw(Bomb()));
   sheet.Hits(18, 114);
   sheet.Fix({0});
@@ -97,6 +97,8 @@ Sheet Swordsman() {
   Sheet sheet = EnemySheet("0302", Enemy0302Cells, Enemy0302Face, costume, stance, 4);
   const Pose coiled{{-10, 82, 18, 14, 76}, {8, Grit}, {-50, -20}, {30, 110, Open}, {-46, 0, 0, 0.7}, {30}};
   const Pose cut{{-2, 72, 20, 10, -34}, {6, Shout}, {46, 58}, {-50, 10, Open}, {-46, 0, -44}, {36}, {0, 0.2}};
+  const Marks lowered = WoodenSword(30);
+  sheet.Draw(5, {Flinch().Arms({-26, 20}, {22, 104, Open}).Holding(lowered), DoubledOver().Holding(lowered)});
   sheet.Draw(16, {coiled.Holding(WoodenSword(-70)), JabReady().Arms({-40, -10}, {44, 128}).Holding(WoodenSword(-50)),
                   Jab().Arms({-44, -20}, {92, 93}).Holding(WoodenSword(-44)),
                   Overhead().Shifted({8, -10}, 14).Holding(WoodenSword(80)),
@@ -186,14 +188,13 @@ Sheet Tracksuit() {
 }
 
 Sheet KaidoSheet() {
-  const Pose stance{{-3, 102, 0, 12, 42}, {6, Grim}, {-24, 20, Pocketed}, {0, 4}, {-24, 0, 0, 0.7}, {5}};
-  Sheet sheet = EnemySheet("0305", Enemy1005Cells, Enemy1005Face, Kaido(), stance.Holding({}, Pistol()), 4);
+  const Pose stance{{-3, 102, 0, 12, 42}, {6, Grim}, {-14, 14}, {0, -10, Pocketed}, {-24, 0, 0, 0.7}, {5}};
+  Sheet sheet = EnemySheet("0305", Enemy1005Cells, Enemy1005Face, Kaido(), stance.Holding(Pistol()), 4);
   const Pose duel =
-      Pose{{-3, 102, -2, 2, 72}, {4, Grim}, {-26, 20, Pocketed}, {88, 88}, {-26, 0, 0, 0.6}, {16}}.Holding({},
-                                                                                                           Pistol());
+      Pose{{-3, 102, 0, 4, -16}, {4, Grim}, {88, 88}, {-26, 24, Pocketed}, {14}, {-22, 0, 0, 0.8}}.Holding(Pistol());
   sheet.Draw(14, {Slumped()});
-  sheet.Draw(16, {JabReady(), Jab(), duel.Arms(duel.nearArm, {30, 168}).Feeling(Smirk), duel,
-                  duel.Shifted({0, 0}, -4).Arms(duel.nearArm, {140, 176}).Feeling(Grit).Blown({-0.2, 0.1})});
+  sheet.Draw(16, {JabReady(), Jab(), duel.Arms({46, 168}, duel.farArm).Feeling(Smirk), duel,
+                  duel.Shifted({0, 0}, -4).Arms({118, 168}, duel.farArm).Feeling(Grit).Blown({-0.2, 0.1})});
   sheet.Hits(17, 116);
   sheet.Repeat(21, 14);
   sheet.Fix({0, 14, 20});

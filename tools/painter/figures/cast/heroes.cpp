@@ -12,11 +12,13 @@ using enum Hand;
 using enum Limb;
 using namespace poses;
 
-// The stance, and three frames of settling into it.
+// The stance, and half a step out of it. Scenes and the stage 8 boss use these three frames as a walk.
 std::vector<Pose> Idle(const Pose& stance) {
   std::vector<Pose> frames;
-  for (int i = 0; i < 4; ++i) {
-    Pose pose = stance.Shifted({0.5 * i, -1.3 * i}, 0.5 * i).Blown({-0.05 * i, 0});
+  const double front = stance.farFoot.x;
+  const std::array<Pose::Foot, 4> steps{{{front}, {front + 2, 4, -8}, {front + 8, 0, 10}, {front + 8}}};
+  for (int i = 0; i < std::ssize(steps); ++i) {
+    Pose pose = stance.Shifted({1.2 * i, -1.3 * i}, 0.5 * i).Feet(stance.nearFoot, steps[i]).Blown({-0.04 * i, 0});
     pose.nearArm.fore += 3 * i;
     pose.farArm.fore -= 2.5 * i;
     frames.push_back(pose);
@@ -63,7 +65,7 @@ void DrawCommonMoves(Sheet& sheet, const Pose& stance) {
   sheet.Draw(
       58, {{{0, 92, 8, 16, -70}, {6, Grit}, {-10, -100}, {-30, 50}, {20, 0, -24}, {-22, 0, -30}, {0.6, 0.3}},
            {{6, 102, -16, 20, 84}, {6, Grit}, {-36, 90}, {20, 110}, {-4, 0, 0, 0.6}, {32, 66, 10}, {0.3, 0.3}},
-           Pose{{10, 101, -42, 18, 84}, {2, Shout}, {-50, 90}, {74, 84}, {-8, 0, 0, -0.7}, {99, 112, 88}, {-0.7, 0.3}}
+           Pose{{2, 103, -42, 18, 84}, {2, Shout}, {-50, 90}, {56, 150}, {-14, 0, 0, -0.7}, {101, 116, 88}, {-0.7, 0.3}}
                .Smeared(FarLeg, {-70, -40}, {-34, -26})});
 
   sheet.Repeat(7, 0);
@@ -175,12 +177,12 @@ Sheet MeiSheet() {
 }  // namespace
 
 Costume Tentaro() {
-  constexpr Color Blue = 0x2c58c4;
-  constexpr Color Navy = 0x274596;
+  constexpr Color Blue = 0x2c60d4;
+  constexpr Color Navy = 0x2a3c80;
   constexpr Color Red = 0xe0342c;
   constexpr Color Hair = 0x583222;
   return {
-      .build = {.size = 0.98, .head = 1.08, .arms = 0.96, .hips = 1.05, .hands = 1.08},
+      .build = {.size = 0.98, .head = 1.08, .arms = 0.96, .hips = 1.05, .hands = 1.08, .flutter = 2.6},
       .face = {.iris = 0x8a4820, .browWidth = 2.3},
       .hair =
           {Solid(Hair,

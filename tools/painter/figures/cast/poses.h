@@ -48,12 +48,12 @@ Pose LungeReady();
 Pose Lunge();
 // Blows with the near arm.
 Pose WindUp();
+Pose BigWindUp();
 Pose Swinging();
 Pose Cross();
 Pose Haymaker();
 Pose FollowThrough();
 Pose Overhead();
-Pose Uppercut();
 
 Pose KickChamber();
 Pose FlyingKick();

@@ -32,8 +32,14 @@ Sheet Doll() {
                          .Mapped(Transform::At({0, bottom})));
   }
   const Costume costume{
-      .build =
-          {.size = 1.03, .chest = 0.94, .waist = 0.7, .hips = 0.84, .armGirth = 0.66, .legGirth = 0.66, .muscle = 0},
+      .build = {.size = 1.03,
+                .chest = 0.94,
+                .waist = 0.7,
+                .hips = 0.84,
+                .armGirth = 0.66,
+                .legGirth = 0.66,
+                .muscle = 0,
+                .flutter = 0},
       .skin = Rubber,
       .face = {.eyes = Eyes::None},
       .hair = {Solid(Linen, "4,19 14,12 16.6,0 14,-12 6,-18 -5,-14 -14,-4 -15,9 -7,18",
@@ -71,7 +77,7 @@ Sheet Doll() {
 Sheet GaranZeroSheet() {
   Sheet sheet = EnemySheet("0502", Enemy1008Cells, Enemy1008Face, GaranZero(),
                            {{-4, 102, 11, 14, 30}, {0, Calm}, {-18, 10}, {-14, -4}, {-25, 0, 0, 0.7}, {9}}, 12);
-  sheet.Draw(16, {WindUp(), Cross().Shifted({8, 0}).Feet({-26, 0, -42}, {44}), LungeReady().Shifted({10, 0}, 10),
+  sheet.Draw(16, {BigWindUp(), Cross().Shifted({8, 0}).Feet({-26, 0, -42}, {44}), LungeReady().Shifted({10, 0}, 10),
                   Lunge(), Swinging()});
   sheet.Hits(17, 153);
   sheet.Hits(19, 148);
@@ -83,7 +89,8 @@ Sheet GaranZeroSheet() {
 }  // namespace
 
 Costume GaranZero() {
-  constexpr Color Gunmetal = 0x707c94;
+  constexpr Color Gunmetal = 0x9c9ea4;
+  constexpr Color Primer = 0xe86428;
   const auto hazard = [](double from, double to, double step) {
     Marks stripes;
     for (double x = -200; x < 300; x += step)
@@ -103,7 +110,8 @@ Costume GaranZero() {
                 .armGirth = 1.05,
                 .legGirth = 0.9,
                 .hands = 1.35,
-                .muscle = 0},
+                .muscle = 0,
+                .flutter = 0},
       .skin = Rubber,
       .face = {.eyes = Eyes::None},
       .hair = {Solid(Gunmetal, "-16,-12! -17,8 -9,18 6,19 15,12 17,-4! 14,-19! -2,-19!",
@@ -120,15 +128,15 @@ Costume GaranZero() {
                            {hazard(6, 20, 40)})
                          .Depth(6)},
       .arm = {Cuff(Steel, 22, 46, 70),
-              Solid(Gunmetal, "-150,24! -160,-2 -90,-20! 90,-20! 160,-2 150,24!", {hazard(13, 24, 90)}).Depth(6),
+              Solid(Primer, "-150,24! -160,-2 -90,-20! 90,-20! 160,-2 150,24!", {hazard(13, 24, 90)}).Depth(6),
               Cuff(Steel, 84, 102, 130),
-              Solid(Gunmetal, "-160,54! 160,54! 250,90! -250,90!",
-                    {Flat(0xd83030, Box(-300, 80, 300, 85)), Dot(Steel, {0, 66}, 3)})
+              Solid(Primer, "-160,54! 160,54! 250,90! -250,90!",
+                    {Flat(Charcoal, Box(-300, 80, 300, 85)), Dot(Steel, {0, 66}, 3)})
                   .Depth(6)},
       .gloves = Gunmetal,
       .seat = Rubber,
       .leg = {Cuff(Gunmetal, 8, 42, 116),
-              Solid(Gunmetal, "-140,56! 150,54! 270,102! -250,102!", {hazard(88, 97, 130)}).Depth(7),
+              Solid(Primer, "-140,56! 150,54! 270,102! -250,102!", {hazard(88, 97, 130)}).Depth(7),
               Solid(Steel, Oval({50, 53}, 80, 8))},
       .shoe = {Solid(Gunmetal, "-10,1! 9,1! 21,-3! 24,-10.5! -11,-10.5!",
                      {Patch(Rubber, Box(-12, -12, 26, -7.6)), Line("12,0 13,-4 13,-8")})},

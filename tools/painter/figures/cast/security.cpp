@@ -55,7 +55,7 @@ Sheet Agent() {
   const Pose aim =
       Pose{{-2, 102, 0, 0, 66}, {4, Grim}, {-20, 30}, {102, 98, Fist, 1, 1, -8}, {-28, 0, 0, 0.7}, {18}}.Holding(
           {}, Pistol());
-  sheet.Draw(16, {JabReady(), Jab(), aim.Arms(aim.nearArm, {24, 166}), aim,
+  sheet.Draw(16, {LungeReady().Shifted({0, 6}), Jab(), aim.Arms(aim.nearArm, {24, 166}), aim,
                   aim.Shifted({-2, 0}, -4).Arms(aim.nearArm, {98, 108}).Feeling(Grit).Holding({}, Pistol(true))});
   sheet.Hits(17, 104);
   sheet.Fix({0, 11});
@@ -63,7 +63,7 @@ Sheet Agent() {
 }
 
 Sheet Commando() {
-  constexpr Color Slate = 0x6c84a8;
+  constexpr Color Slate = 0x94b4dc;
   constexpr Color Hair = 0xf0d488;
   const Costume costume{
       .build = {.size = 1.02,
@@ -121,7 +121,7 @@ Sheet Commando() {
 }
 
 Sheet RiotGuard() {
-  constexpr Color Plate = 0x6474a0;
+  constexpr Color Plate = 0xd4deee;
   const auto plate = [](double bottom, double top, Marks marks) {
     return Solid(Plate, Box(-150, bottom, 290, top), std::move(marks)).Depth(8);
   };
@@ -138,17 +138,20 @@ Sheet RiotGuard() {
                 .legGirth = 1.15,
                 .hands = 1.1,
                 .muscle = 0.2,
-                .belly = 0.6},
+                .belly = 0.6,
+                .flutter = 0},
       .face = {.jaw = 1.4, .nose = 1.2},
       .hair = {Solid(Plate, "-4,-14! -3,6! 18,6! 15,17 4,23 -9,22 -18,12 -19,-4 -21,-12!",
-                     {Star(Gold, {7, 14}, {4.6, 4.6}), Line("-13,12 -8,18 -1,20", 2, Ice)}),
+                     {Star(Gold, {7, 14}, {4.6, 4.6}), Flat(Charcoal, "-20,2! -3,6! -3,10! -20,7!")}),
                Solid(Ice, "-7,7! 19,7! 19,-1 17,-6! 2,-6 -6,-1",
                      {Line("3,-4 6,1 9,6", 2.6, White), Line("11,-4 13,1 15,6", 1.2, White)}),
                Dot(Steel, {-8, 3}, 4.4)},
       .shirt = Charcoal,
-      .torso = Marks{plate(-8, 16, {Hoop(Ice, -10, -3)}), plate(14, 34, {}), plate(32, 52, {}),
-                     plate(50, 98, {Hoop(Ice, 54, 60), Star(Gold, {14, 76}, {15, 10})})} +
-               StandCollar(Charcoal, 20, 110),
+      .torso =
+          Marks{plate(-8, 16, {Hoop(Ice, -10, -3)}), plate(14, 34, {}), plate(32, 52, {}),
+                plate(50, 98,
+                      {Hoop(Ice, 54, 60), Patch(Charcoal, Oval({14, 77}, 22, 14), {Star(Gold, {14, 77}, {17, 11})})})} +
+          StandCollar(Charcoal, 20, 110),
       .sleeve = {Charcoal,
                  100,
                  {1, 1.4, 1.4, 1},
@@ -185,7 +188,7 @@ Sheet KochoSheet() {
 Sheet TodorokiSheet() {
   const Pose stance{{-6, 104, 3, -2, 34}, {2, Calm}, {-8, 96}, {-14, -60, Fist, 1, 0.4}, {-16, 0, 0, 0.6}, {6}};
   Sheet sheet = EnemySheet("0405", Enemy1007Cells, Enemy1007Face, Todoroki(), stance, 0);
-  sheet.Draw(16, {WindUp().Feeling(Grim), Cross().Shifted({8, 0}).Feet({-32, 0, -42}, {44})});
+  sheet.Draw(16, {BigWindUp().Feeling(Grim), Cross().Shifted({8, 0}).Feet({-32, 0, -42}, {44})});
   sheet.Hits(17, 159);
   sheet.Repeat(18, 6);
   sheet.Fix({0, 6, 17});
@@ -215,7 +218,8 @@ Sheet TenteiSheet() {
        slash.Shifted({2, 8}, -12).Arms({120, 160}, {-60, -50, Palm}).Feeling(Grim).Holding(Knives()).Blown({-0.5, 0.5}),
        Swinging().Arms({10, 40}, {-10, 10, Palm}).Feeling(Calm).Holding(Knives())});
   sheet.Draw(21, Somersault(4, 60));
-  sheet.Hits(18, 116);
+  sheet.Hits(18, 104);
+  sheet.Shrink(21, 4, 0.91);
   sheet.Repeat(25, 21, 4);
   sheet.Repeat(29, 6);
   sheet.Fix({0, 6, 21});
@@ -330,7 +334,7 @@ Costume Todoroki() {
 }
 
 Costume Tentei() {
-  constexpr Color Midnight = 0x24265c;
+  constexpr Color Midnight = 0x302c84;
   constexpr Color Hair = 0xeceef8;
   constexpr Color Scarf = 0xa0d4f0;
   return {
@@ -365,7 +369,7 @@ Costume Tentei() {
               Midnight, 24, -140,
               Stars(-130, -50) + Marks{Band(Gold, "46,101 29,90 27,60 33,15 39,-140", 1.6), Hoop(Gold, -150, -134)}) +
           Marks{Solid(Scarf, "-150,94! 10,88 290,96! 290,113! 10,106 -150,112!", {Line("-40,100 20,96 120,104", 0.8)})},
-      .lining = {Solid(0x4838a0, Box(-150, -135, 290, 20), Stars(-128, -20)).Depth(4)},
+      .lining = {Solid(0x8050d0, Box(-150, -135, 290, 20), Stars(-128, -20)).Depth(4)},
       .sleeve = {Midnight, 92, {2, 2, 3, 4}, {Cuff(Gold, 87, 93, 104)}},
       .gloves = Linen,
       .seat = Charcoal,

@@ -54,17 +54,18 @@ Marks BellyWrap(Color color, double top) {
 }
 
 Marks OpenCoat(Color color, double gap, double hem, const Marks& marks) {
-  const auto panel = [&](double edge, double side) {
+  const auto panel = [](double edge, double side, double bottom) {
     return Polygon({{edge * 1.9, 102},
                     {edge * 1.1, 90},
                     {edge, 60},
-                    {edge * 1.25, 15},
-                    {edge * 1.5, hem},
-                    {side, hem},
+                    {edge * 1.25, std::max(bottom, 15.0)},
+                    {edge * 1.5, bottom},
+                    {side, bottom},
                     {side, 102}});
   };
-  return {Solid(color, panel(-gap * 0.55, FarSide), marks).Depth(1),
-          Solid(color, panel(gap, NearSide), CoatFolds(hem) + marks).Depth(8)};
+  // Below the hips the far side is behind the legs, where the lining stands in for it.
+  return {Solid(color, panel(-gap * 0.55, FarSide, std::max(hem, 0.0)), marks).Depth(1),
+          Solid(color, panel(gap, NearSide, hem), CoatFolds(hem) + marks).Depth(8)};
 }
 
 Marks ClosedCoat(Color color, double neckline, double hem, const Marks& marks) {

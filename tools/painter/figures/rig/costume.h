@@ -26,6 +26,7 @@ struct Build {
   double muscle = 1;  // From 0, smooth, upward.
   double belly = 0;   // 1 is a barrel.
   double bust = 0;
+  double flutter = 1;  // How freely the wind lifts loose garments: 0 for armour.
 };
 
 struct Face {

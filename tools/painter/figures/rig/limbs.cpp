@@ -140,7 +140,9 @@ Marks Creases(const Bones& bones, const Tube& tube) {
     creases += {Fold("110,52 20,57 -70,66", 3.4), Line("105,53 50,55 -10,60", 0.9), Line("100,40 60,35 25,28", 0.8)};
   }
   if (tube.slack[1] < 1) creases = {Line("105,47 60,45 20,42", 0.8)};
-  return Mapped(creases, Transform{}.Scale(Bend(bones) < 0 ? -1 : 1, 1));
+  const Color light = tube.color.Mix(SheenTone(tube.color), 0.35);
+  return Marks{Line("40,6 48,26 30,47", 5.5, light), Line("40,56 44,68 30,82", 3.6, light)} +
+         Mapped(creases, Transform{}.Scale(Bend(bones) < 0 ? -1 : 1, 1));
 }
 
 Marks ArmMuscles(double muscle) {
@@ -181,8 +183,8 @@ Marks DrawHand(const Costume& costume, Hand hand, const Marks& prop) {
                        .Depth(2)} +
              prop;
     case Hand::Pocketed: {
-      Mark pocket = Solid(costume.seat, "-4,8! -2,0 -3,-8! 7,-6 9,0 7,6").Depth(0);
-      pocket.root = Mark::Root{{3, 0}, {-1, 0}};
+      Mark pocket = Solid(costume.seat, "-3,7.4! -1.6,0 -3,-7.4! 3,-6 4.6,0 3,6").Depth(0);
+      pocket.root = Mark::Root{{1, 0}, {-2, 0}};
       return {pocket};
     }
   }

@@ -156,7 +156,10 @@ Vec Skeleton::Hang(double length, double frontness, bool skirt) const {
   const double backSwing = std::clamp(swing(back), -75.0, skirt ? 25.0 : 0.0) - 4;
   const double frontSwing = (skirt ? swing(front) : std::clamp(swing(front), -60.0, 26.0)) + 4;
   const double reach = skirt ? Lerp(back.Length(), front.Length(), frontness) : length;
-  return Heading(down + Lerp(backSwing, frontSwing, frontness)) * reach;
+  // A skirt rides up over a raised thigh.
+  const double overKnee = Profile({{0, 0}, {14, 1}, {50, 1}, {80, 0}, {90, 0}}, length / (build.size * build.legs));
+  const double ride = skirt ? 13 * overKnee * frontness * std::max(Sin(frontSwing), 0.0) : 0;
+  return Heading(down + Lerp(backSwing, frontSwing, frontness)) * reach - Heading(down) * ride;
 }
 
 Vec Skeleton::OnCloth(Vec at, bool skirt) const {
@@ -166,7 +169,7 @@ Vec Skeleton::OnCloth(Vec at, bool skirt) const {
   const double frontness = (1 + Cos(bearing)) / 2;
   // A tumbling figure wraps its coat round itself.
   const double below = std::max(-at.y, 0.0) / 100 * TorsoLength * build.size * build.legs * (pose.spin == 0 ? 1 : 0.4);
-  const double looseness = std::pow((std::max(40 - onRing.y, 0.0) * 0.6 + below) / 100, 1.2);
+  const double looseness = std::pow((std::max(40 - onRing.y, 0.0) * 0.6 + below) / 100, 1.2) * build.flutter;
   const double ripple = Sin(bearing * 4 + Phase()) * looseness * (1.2 + 4 * pose.wind.Length());
   Vec point = Ring(onRing, lift) + pose.wind * (looseness * Lerp(40, skirt ? 0 : 14, frontness));
   if (below > 0) point += Hang(below, frontness, skirt);
