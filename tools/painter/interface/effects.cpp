@@ -43,7 +43,7 @@ void Sparks(Canvas& canvas, double from, double to, double width) {
 void FirstSpark(Canvas& canvas) {
   canvas.Glow({}, 36, Spark);
   canvas.Transformed(Transform{}.Rotate(-20), [&] {
-    canvas.Inked(Burst({}, 8, 36, 9, 2), White, 1.6, Spark);
+    canvas.Inked(Burst({}, 8, 35, 13, 2), White, 2.2, Flame);
     canvas.Fill(Path::Circle({}, 11), White);
   });
 }
@@ -51,13 +51,13 @@ void FirstSpark(Canvas& canvas) {
 void FullBurst(Canvas& canvas) {
   canvas.Glow({}, 62, Flame);
   canvas.Fill(Needles(16, 26, 62, 4, 3), White);
-  HotStar(canvas, 14, 60, 23, 5);
+  HotStar(canvas, 14, 60, 30, 5);
 }
 
 void Spreading(Canvas& canvas) {
   canvas.Glow({}, 98, Flame.Alpha(0.8));
   canvas.Fill(ShockRing(58, 7), Cream.Alpha(0.9));
-  HotStar(canvas, 16, 94, 36, 11);
+  HotStar(canvas, 16, 94, 44, 11);
   Sparks(canvas, 44, 88, 7);
 }
 

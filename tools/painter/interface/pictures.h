@@ -14,6 +14,9 @@ void AddWords(Gallery& gallery);
 void AddTownMap(Gallery& gallery);
 void AddAdverts(Gallery& gallery);
 void AddTitle(Gallery& gallery);
+void AddClearPicture(Gallery& gallery);
+// Made from other pictures, so it is added after they have been painted.
+void AddHelpPicture(Gallery& gallery);
 
 // The lower half of the item sheet.
 void PaintProjectiles(Canvas& itemSheet);

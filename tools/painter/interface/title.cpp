@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "painter/common/random.h"
+#include "painter/figures/cast/cast.h"
+#include "painter/interface/cut_out.h"
 #include "painter/interface/house_style.h"
 #include "painter/interface/pictures.h"
 
@@ -65,6 +67,15 @@ void PaintSea(Canvas& canvas) {
   }
 }
 
+// Brother and sister, from the knees up. They fade out above the battery and the clock.
+void PaintHeroes(Canvas& canvas) {
+  const std::vector<figures::Sheet> heroes = figures::HeroSheets();
+  canvas.Masked(Paint::Vertical(336, 392, Black, Black.Alpha(0)), [&] {
+    PaintCutOut(canvas, heroes[0].pictures.at(0).draw({1, 1}), {92, 522}, 1.45, Facing::Right);
+    PaintCutOut(canvas, heroes[1].pictures.at(0).draw({1, 1}), {708, 520}, 1.45, Facing::Left);
+  });
+}
+
 // It reaches the bottom of the view, and melts into the black above it.
 void PaintTitle(Canvas& canvas) {
   canvas.Masked(
@@ -76,6 +87,7 @@ void PaintTitle(Canvas& canvas) {
         PaintSea(canvas);
       });
   canvas.Transformed(Transform::At({396, 136}).Scale(0.9), [&] { PaintLogo(canvas); });
+  PaintHeroes(canvas);
 }
 
 void PaintIcon(Canvas& canvas) {
