@@ -25,22 +25,12 @@ void SquidBoat(Canvas& canvas, Vec waterline, double scale) {
   for (double x = -16; x < 18; x += 9) ShoreLight(canvas, place({x, -26}), scale * 1.3, 0xc8f4e8);
 }
 
-void Tetrapod(Canvas& canvas, Vec center, double turn) {
-  for (const double leg : {0, 120, 240}) {
-    const Transform place = Transform::At(center).Rotate(turn + leg);
-    Solid(canvas, Path::Svg("M0 -13 L30 -8 Q34 0 30 8 L0 13 Z").Transformed(place), 0x9094a0);
-  }
-  Solid(canvas, Path::Circle(center, 12), 0x989ca8);
-  Solid(canvas, Path::Circle(center - Vec{2, 2}, 8), 0xb0b4bc);
-}
-
 }  // namespace
 
 void CoastRoad(Canvas& canvas) {
   const double middle = canvas.Width() / 2.0;
-  for (const double x : {48, 104, 216, 272}) Tetrapod(canvas, {x, 322 + std::fmod(x, 13)}, x);
-  Plaster(canvas, Band(canvas, 328, WallFoot + 4), 0xa8a8ac, 0.9);
-  Rail(canvas, Band(canvas, 324, 331).Inset(-2, 0), 0xb8b8b8);
+  Plaster(canvas, Band(canvas, 346, WallFoot + 4), 0xa8a8ac, 0.9);
+  Grass(canvas, {20, 350, 280, 4}, 18);
   Asphalt(canvas, 0x84848c, WallFoot + 4);
   Kerb(canvas, WallFoot + 4, 0xb8b4b0);
   RoadPaint(canvas, Band(canvas, 381, 385));
@@ -48,10 +38,11 @@ void CoastRoad(Canvas& canvas) {
   Tube(canvas, Path::Svg("M0 358 V110 Q0 62 -26 56").Moved({middle + 34, 0}), 0x8890a0, 6);
   GuardRail(canvas, 0, canvas.Width(), WallFoot + 6);
   // All light is centred on the tile, so that it is the same at both edges.
-  Relight(canvas, 0x606ca4, [&](Canvas& light) {
+  Relight(canvas, 0x6470a8, [&](Canvas& light) {
     light.Glow({middle, 70}, 150, Sodium);
     light.Glow({middle, 320}, 150, Sodium.Alpha(0.7));
-    Pool(light, {middle, 414}, 240, Sodium);
+    Pool(light, {middle, 414}, 260, Sodium);
+    Pool(light, {middle, 414}, 150, Sodium.Alpha(0.7));
   });
   Shaft(canvas, {middle, 62}, {middle, 400}, 20, 220, Sodium.Alpha(0.17));
   Solid(canvas, Path::Svg("M-22 60 Q-18 48 0 49 Q18 50 22 60 Z").Moved({middle, 0}), 0x687090);

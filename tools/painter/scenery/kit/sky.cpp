@@ -182,7 +182,7 @@ void Rooftops(Canvas& canvas, const Rect& area, double houseWidth, Color haze) {
       y += width * 0.5;
     }
     canvas.Blended(Blend::Atop, [&] {
-      canvas.Fill(area.Inset(-40), Paint::Vertical(area.y, area.Bottom(), haze.Alpha(0.78), haze.Alpha(0.28)));
+      canvas.Fill(area.Inset(-40), Paint::Vertical(area.y, area.Bottom(), haze.Alpha(0.62), haze.Alpha(0.2)));
     });
   });
 }

@@ -113,7 +113,9 @@ void DojoYard(Canvas& canvas) {
   EndWall(canvas, Side::Right, 108, [](Canvas& face) {
     InnerWall(face);
     const Rect way = DoorAt(160, 180);
-    face.Fill(way, Paint::Vertical(way.y, way.Bottom(), 0x302438, 0xa87848));
+    face.Fill(way, Paint::Vertical(way.y, way.Bottom(), 0x302438, 0x684838));
+    Steps(face, {way.x, WallFoot - 44, way.width, 44}, 2, Timber.Light(0.1));
+    Shoji(face, {way.x, way.y, 56, way.height}, 0xf8ecd0, Timber);
     for (const double x : {way.x - 14, way.Right()}) Beam(face, {x, 100, 16, 256}, Timber);
     Noren(face, {way.x, way.y - 10, way.width, 60}, {"道", "場"}, 0x384878);
   });

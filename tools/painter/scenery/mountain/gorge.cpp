@@ -96,27 +96,24 @@ void GorgeCliffs(Canvas& canvas) {
   Mist(canvas, Band(canvas, 270, 430), Spray.Alpha(0.95));
 }
 
-void Waterfall(Canvas& canvas) {
+void Waterfall(Canvas& canvas, int frame) {
   // The streaks repeat every Period pixels and drop by a third of that from one frame to the next. The game plays the
   // frames from last to first.
   constexpr int Period = 126;
   const Rect& fall = WaterfallPlace;
   const Canvas streaks = Canvas::Noise(Period, fall.width, {Period / 2, 6}, White, 0.42, 0.66, 1);
   const Path sheet = Path::Svg("M46 -10 H154 Q168 160 176 380 H24 Q32 160 46 -10 Z");
-  for (int frame = 0; frame < WaterfallFrames; ++frame) {
-    Canvas water(fall.width, fall.height);
-    water.Soft(sheet, Paint::Horizontal(24, 176, {{0, 0x78b0d0}, {0.4, 0xb0dcec}, {1, 0x689cc4}}), 3);
-    water.Blended(Blend::Atop, [&] {
-      for (double y = -frame * Period / WaterfallFrames; y < fall.height; y += Period) {
-        water.Transformed(Transform::At({fall.width, y}).Rotate(90), [&] { water.Draw(streaks); });
-      }
-    });
-    Random random(frame);
-    for (int puff = 0; puff < 16; ++puff)
-      water.Soft(Path::Circle(random.In({44, 322, 112, 50}), 24), Spray.Alpha(0.6), 9);
-    Scatter(water, {12, 250 + frame, 176, 110}, 70, 3, White.Alpha(0.8));
-    canvas.Draw(water, {frame * fall.width, 0});
-  }
+
+  canvas.Soft(sheet, Paint::Horizontal(24, 176, {{0, 0x78b0d0}, {0.4, 0xb0dcec}, {1, 0x689cc4}}), 3);
+  canvas.Blended(Blend::Atop, [&] {
+    for (double y = -frame * Period / WaterfallFrames; y < fall.height; y += Period) {
+      canvas.Transformed(Transform::At({fall.width, y}).Rotate(90), [&] { canvas.Draw(streaks); });
+    }
+  });
+  Random random(frame);
+  for (int puff = 0; puff < 16; ++puff)
+    canvas.Soft(Path::Circle(random.In({44, 322, 112, 50}), 24), Spray.Alpha(0.6), 9);
+  Scatter(canvas, {12, 250 + frame, 176, 110}, 70, 3, White.Alpha(0.8));
 }
 
 }  // namespace dolgaran::painter::scenery

@@ -9,7 +9,7 @@ void AddMountain(Gallery& gallery) {
   AddBackdrop(gallery, "bg08012", BackWidth(801), MountainRanges);
   AddFront(gallery, 802, GorgeBridge);
   AddBackdrop(gallery, "bg08022", BackWidth(802), GorgeCliffs);
-  AddBackdrop(gallery, "bg0802anime", WaterfallPlace.width * WaterfallFrames, Waterfall, WaterfallPlace.height);
+  AddFrames(gallery, "bg0802anime", WaterfallPlace.width, WaterfallPlace.height, WaterfallFrames, 1, Waterfall);
   AddFront(gallery, 803, DojoYard);
   AddFront(gallery, 804, DojoHall);
 }

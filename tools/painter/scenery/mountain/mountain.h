@@ -13,7 +13,7 @@ inline constexpr Rect WaterfallPlace{430, 0, 200, 380};
 inline constexpr int WaterfallFrames = 3;
 void GorgeBridge(Canvas& canvas);
 void GorgeCliffs(Canvas& canvas);
-void Waterfall(Canvas& canvas);
+void Waterfall(Canvas& canvas, int frame);
 
 // The yard and the outside of the hall, which stands in the last 480 pixels of `width`.
 void DojoGrounds(Canvas& canvas, double width);

@@ -9,6 +9,8 @@ constexpr Color CedarBark = 0x8c6450;
 
 // Ranks of trunks, each paler than the one before it.
 void CedarWood(Canvas& canvas, double left, double right) {
+  canvas.Fill(Rect{left, 0, right - left + 120, WallFoot},
+              Paint::Horizontal(right - 260, right + 120, Color(0xd0e4cc, 0.85), ForestAir.Alpha(0)));
   Random random = RandomAt({left, right});
   canvas.Clipped(Rect{left - 140, 0, right - left + 280, ViewHeight}, [&] {
     for (const double distance : {0.66, 0.4}) {
@@ -38,7 +40,12 @@ void Jizo(Canvas& canvas, Vec foot, double scale) {
 
 void Torii(Canvas& canvas, Vec foot) {
   constexpr Color Vermilion = 0xd85838;
-  Steps(canvas, Standing(foot - Vec{0, 6}, 170, 120), 9, 0xa0a498, 44);
+  Thicket(canvas, Standing(foot, 300, 170), DeepLeaves);
+  const Rect shrine = Standing(foot - Vec{0, 110}, 64, 52);
+  Planks(canvas, shrine, 0xa07c58, 8);
+  Recess(canvas, shrine);
+  TiledRoof(canvas, {shrine.x - 16, shrine.y - 24, shrine.width + 32, 26}, 0x68988c, 24);
+  Steps(canvas, Standing(foot - Vec{0, 4}, 170, 108), 9, 0xa0a498, 44);
   canvas.At(foot, [&] {
     for (const double x : {-92, 92}) {
       Post(canvas, Standing({x, 0}, 22, 262), Vermilion);

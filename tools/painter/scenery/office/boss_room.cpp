@@ -79,7 +79,7 @@ void BossRoom(Canvas& canvas) {
   Desk(canvas, 480);
   SwordStand(canvas, 150);
   const Rect portrait = Frame(canvas, {100, 84, 100, 110}, GoldLeaf, 0x684858);
-  canvas.Transformed(Transform::At(portrait.At(0.5, 0.9)).Scale(1.7), [&] { SittingCat(canvas, {}, Paper); });
+  canvas.Transformed(Transform::At(portrait.At(0.45, 0.74)).Scale(1.35), [&] { SittingCat(canvas, {}, 0xc8a078); });
   Sign(canvas, {124, 190, 52, 16}, "初代", GoldLeaf);
   Shelves(canvas, {790, 150, 112, 216}, 4, Rosewood, Bottles);
   Gleam(canvas, {796, 156, 100, 204});

@@ -87,7 +87,7 @@ void Aquarium(Canvas& canvas, double x) {
   const Rect water{x, 200, 170, 88};
   canvas.Glow(water.Center(), 170, Color(0x50c8d0, 0.35));
   canvas.Fill(water, Paint::Vertical(water.y, water.Bottom(), 0x90e4dc, 0x2c7898));
-  Grass(canvas, {x + 16, water.Bottom(), 138, 10}, 46);
+  Grass(canvas, {x + 22, water.Bottom() - 10, 126, 10}, 40);
   Scatter(canvas, {x + 4, water.Bottom() - 5, 162, 5}, 80, 5, 0xd8c8a0);
   // One very small goldfish.
   Solid(canvas, Path::Svg("M-10 0 Q-2 -9 6 -1 L13 -6 L11 0 L13 6 L6 1 Q-2 8 -10 0 Z").Moved(water.At(0.45, 0.36)),

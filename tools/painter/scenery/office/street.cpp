@@ -86,10 +86,11 @@ void Headquarters(Canvas& canvas) {
   }
   Steps(canvas, {door.x - 34, WallFoot - 2, door.width + 68, 15}, 2, 0x98949c, 12);
   KaidoCrest(canvas, {door.Center().x, 62}, 38);
-  Sign(canvas, {door.Right() + 34, 190, 44, 140}, "海堂組", 0xd8bc88);
-  Notice(canvas, {1110, 272, 104, 50}, {"組員募集", "アットホームな職場"});
-  Pine(canvas, {1560, 344}, 150);
-  Block(canvas, Standing({1560, 368}, 64, 26), 0x587088);
+  Sign(canvas, {door.x - 72, 196, 44, 140}, "海堂組", 0xd8bc88);
+  Notice(canvas, {1096, 272, 104, 50}, {"組員募集", "アットホームな職場"});
+  Pine(canvas, {1540, 344}, 140);
+  Block(canvas, Standing({1540, 368}, 64, 26), 0x587088);
+  Tube(canvas, Path::Svg("M1538 70 V90 H1560"), Aluminium, 4);
   canvas.Transformed(Transform::At({1530, 70}).Rotate(-20), [&] {
     Mounted(canvas, {-26, -9, 46, 18}, 0xd0d0cc, 3);
     canvas.Fill(Rect{-29, -6, 5, 12}, BrushInk);

@@ -111,12 +111,13 @@ void PendulumClock(Canvas& canvas, double x) {
 
 void Corner(Canvas& canvas) {
   PendulumClock(canvas, 744);
-  Notice(canvas, {738, 186, 52, 104}, {"名物", "納豆トースト"}, Paper, 0x983028);
+  Notice(canvas, {738, 182, 52, 104}, {"名物", "納豆トースト"}, Paper, 0x983028);
   Notice(canvas, {700, 190, 30, 92}, {"珈琲 四百円"}, 0xe8d8a8);
-  const Rect radio{704, 316, 82, 46};
+  Block(canvas, {696, 342, 110, 30}, Walnut);
+  const Rect radio{704, 296, 82, 42};
   Mounted(canvas, radio, 0xa87040, 9);
-  canvas.Fill(Rect{radio.x + 8, radio.y + 8, 42, 30}, 0xd8c088);
-  canvas.Stroke(Grid({radio.x + 8, radio.y + 8, 42, 30}, 7, 1), Walnut, 2);
+  canvas.Fill(Rect{radio.x + 8, radio.y + 6, 42, 30}, 0xd8c088);
+  canvas.Stroke(Grid({radio.x + 8, radio.y + 6, 42, 30}, 7, 1), Walnut, 2);
   Solid(canvas, Path::Circle(radio.At(0.8, 0.42), 9), 0xffe098);
   Frame(canvas, {26, 34, 80, 50}, Brass,
         Paint::Vertical(40, 78, {{0, 0x88b8d8}, {0.55, 0xf8e0b0}, {0.56, 0x4880a8}, {1, 0x68a8b8}}));

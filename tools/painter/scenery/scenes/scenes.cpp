@@ -21,11 +21,11 @@ void RememberedYard(Canvas& canvas) {
   Canvas yard(canvas.Width(), canvas.Height());
   DojoGrounds(yard, canvas.Width() + 170);
   canvas.Draw(yard);
-  Relight(canvas, 0xe8c8a0);
-  canvas.Glow({270, 204}, 420, Color(0xffc878, 0.5));
+  Relight(canvas, 0xdcc0a0);
+  canvas.Glow({270, 204}, 420, Color(0xffc878, 0.3));
   canvas.Fill(canvas.Bounds(),
               Paint::Radial({400, 250}, 500,
-                            {{0, Color(0xf0d098, 0.16)}, {0.65, Color(0xd8a870, 0.24)}, {1, Color(0x583828, 0.7)}}));
+                            {{0, Color(0xf0d098, 0.06)}, {0.65, Color(0xd8a870, 0.14)}, {1, Color(0x583828, 0.7)}}));
   canvas.Grain(0.025);
 }
 

@@ -61,8 +61,8 @@ void TownView(Canvas& canvas) {
   Glitter(canvas, {380, 238, 260, 34}, 0xfff8d8);
   Hills(canvas, {-10, 170, 420, 100}, 0x8c9cc0, Haze.Alpha(0.9));
   Hills(canvas, {700, 150, 320, 120}, 0x84a0ac, Haze.Alpha(0.9), 3);
-  Skyline(canvas, {60, 216, 330, 62}, 0xa4a8c0, Haze);
-  Rooftops(canvas, Band(canvas, 270, 380), 40, Haze);
+  Skyline(canvas, {60, 216, 330, 62}, 0x8c94b8, 0xd0c8d0);
+  Rooftops(canvas, Band(canvas, 270, 380), 40, 0xc8c4cc);
 }
 
 }  // namespace dolgaran::painter::scenery
