@@ -34,3 +34,5 @@ foreach(folder IN LISTS folders)
   add_dependencies(tests test-${folder})
 endforeach()
 add_dependencies(test-app dolgaran) # It plays the real program.
+
+include(${CMAKE_CURRENT_LIST_DIR}/playthroughs.cmake)

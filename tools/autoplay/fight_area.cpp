@@ -13,15 +13,16 @@ constexpr int FramesBetweenShots = 331;  // No round number, so that the picture
 
 }  // namespace
 
-void FightArea(Playthrough& game, const std::function<void(ScreenMain&)>& beforeFrame) {
+void FightArea(Playthrough& game, const std::function<void(ScreenMain&, KeySet&)>& beforeFrame) {
   auto& screen = game.CurrentScreen<ScreenMain>();
   const std::string area = std::to_string(screen.GetStageKbn());
   game.Meet("areas", area);
 
   FightBot bot(screen);
   for (int frame = 1; !screen.IsFade(); ++frame) {
-    if (beforeFrame) beforeFrame(screen);
-    game.SetKeys(bot.Decide());
+    KeySet keys = bot.Decide();
+    if (beforeFrame) beforeFrame(screen, keys);
+    game.SetKeys(keys);
     game.Step();
     if (frame % FramesBetweenShots == 0) game.Shoot(fmt::format("fight-{}-{}", area, frame));
     if (bot.IsGettingSomewhere()) game.NoteProgress();

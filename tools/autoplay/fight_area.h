@@ -8,7 +8,7 @@
 namespace dolgaran::autoplay {
 
 // Lets the bot play the action screen that is showing, until that is left for whatever reason and the next screen
-// takes input. `beforeFrame` may look on, or step in with input of its own.
-void FightArea(Playthrough& game, const std::function<void(ScreenMain&)>& beforeFrame = {});
+// takes input. `beforeFrame` may look on, and overrule the keys that the bot has chosen.
+void FightArea(Playthrough& game, const std::function<void(ScreenMain&, KeySet&)>& beforeFrame = {});
 
 }  // namespace dolgaran::autoplay

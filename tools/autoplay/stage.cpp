@@ -40,12 +40,14 @@ void PlayStage(Playthrough& game, Arguments& arguments) {
   int area = 0;
   int lives = 0;
   while (game.CurrentScreenKbn() == ScreenKbn::Main) {
-    FightArea(game, [&](ScreenMain& screen) {
+    FightArea(game, [&](ScreenMain& screen, KeySet&) {
       Fight& fight = screen.GetCharacterManager().GetFight();
       area = screen.GetStageKbn();
       lives = fight.status.GetLevelLifeCount();
-      if (assist && fight.myChara.GetCurrentPower() < fight.myChara.GetMaxPower()) {
-        fight.myChara.SetPower(fight.myChara.GetMaxPower());
+      MyCharacter& myChara = fight.myChara;
+      if (const int missing = myChara.GetMaxPower() - myChara.GetCurrentPower(); assist && missing > 0) {
+        myChara.RecoveryPower(missing);
+        fight.status.SetPowerRecovery(missing, myChara.GetMaxPower());
       }
     });
   }
