@@ -34,7 +34,10 @@ class Window {
     Show(0, 0);
   }
 
-  void Show(float x, int y) { image.SetRawImageRect({static_cast<int>(x), y, ScreenWidth, pictureHeight - y}); }
+  // Shaken upward, it runs past the picture's last row, which is repeated: no gap opens under the floor.
+  void Show(float x, int y) {
+    image.SetRawImageRect({static_cast<int>(x), y, ScreenWidth, pictureHeight - std::min(y, 0)});
+  }
 
   Image image;
 
@@ -146,7 +149,9 @@ class NightCoastBackdrop : public Backdrop {
 
     roadCanvas = canvas.CreateCanvas();
     const Texture road = resources.LoadTexture("Image/background/bg0401");
-    DrawRow(roadCanvas, road, FrontCount, {0, ScreenHeight - road->height});
+    for (Image& tile : DrawRow(roadCanvas, road, FrontCount, {0, ScreenHeight - road->height})) {
+      tile.SetRawImageRect({0, 0, road->width, road->height + ShakeRoom});
+    }
     Place(stageX, 0);
   }
 
@@ -157,6 +162,7 @@ class NightCoastBackdrop : public Backdrop {
 
  private:
   static constexpr int FrontCount = 20;
+  static constexpr int ShakeRoom = 40;  // Road below the view, for an earthquake to lift into it.
   static constexpr std::array BackgroundSeaNo{0, 1, 0, 0, 1, 0, 1, 0, 0, 1};
   static constexpr Point MoonInit{760, 80};
   static constexpr float MoonRise = 50;

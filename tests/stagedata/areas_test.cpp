@@ -161,6 +161,7 @@ TEST_F(Scenic, AnEarthquakeAlternatesAndDiesDownAndSparesTheRear) {
     offsets.push_back(Picture("bg0902").source.y);
     EXPECT_EQ(Picture("bg09031").source.y, offsets.back());
     EXPECT_EQ(Picture("bgc01").position, Point());
+    EXPECT_GE(Picture("bg0902").size.y, ScreenHeight);
   }
   EXPECT_THAT(offsets, ElementsAre(6, -4, 2, 0, 0));
 }
