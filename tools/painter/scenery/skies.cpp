@@ -47,7 +47,7 @@ void GoldenSky(Canvas& canvas) {
 void AddSkies(Gallery& gallery) {
   AddBackdrop(gallery, "bgc01", SkyWidth, AfternoonSky);
   AddBackdrop(gallery, "bgc02", SkyWidth, NightSky);
-  AddBackdrop(gallery, "bg0204", ViewWidth, GoldenSky);
+  AddBackdrop(gallery, "bg0204", BackWidth(203), GoldenSky);
 }
 
 }  // namespace dolgaran::painter::scenery

@@ -27,7 +27,7 @@ void StrikingPost(Canvas& canvas, Vec foot) {
 
 // The hook where the supper bell once hung.
 void EmptyHook(Canvas& canvas, Vec eave) {
-  Tube(canvas, Path::Svg("M0 0 V52 C-16 58 -14 80 1 80 Q12 79 12 66").Moved(eave), 0x484450, 4.5);
+  Tube(canvas, Path::Svg("M0 0 V70 C-16 76 -14 98 1 98 Q12 97 12 84").Moved(eave), 0x484450, 4.5);
 }
 
 void Veranda(Canvas& canvas, double left) {
@@ -133,7 +133,7 @@ void DojoHall(Canvas& canvas) {
   NameTags(canvas, 134);
   Drum(canvas, {220, 368});
   StaffRack(canvas, 730);
-  Block(canvas, Standing({502, 366}, 170, 40), Timber.Shade(0.2));
+  Table(canvas, Standing({502, 366}, 170, 40), 0x984430, Timber);
   Vase(canvas, {450, 322}, 46, 0x587880, 0xc8d8d0);
   Canopy(canvas, {420, 240, 62, 42}, MapleLeaves.Sized(7));
   // A bowl of rice, set out for the old master.

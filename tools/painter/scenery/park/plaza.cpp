@@ -39,7 +39,6 @@ void Fountain(Canvas& canvas, Vec foot) {
   });
 }
 
-// The sky ends at x 800, so this must fill the picture from there on.
 void ClockHouse(Canvas& canvas) {
   const Rect front{784, 0, canvas.Width() - 784, WallFoot + 4};
   Bricks(canvas, front, 0xb87058, {28, 11});

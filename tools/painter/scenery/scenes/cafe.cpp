@@ -21,7 +21,7 @@ void Room(Canvas& canvas) {
   Beam(canvas, Band(canvas, 92, 104).Inset(-2, 0), Walnut);
   for (const double x : {286, 676}) Beam(canvas, {x, 24, 14, WallFoot - 24}, Walnut);
   Door(canvas, DoorPlace, 0x487058);
-  Sign(canvas, {390, 40, 196, 44}, "喫茶ひるね", Walnut.Shade(0.3), 0xf0d088);
+  Sign(canvas, {8, 44, 108, 36}, "喫茶ひるね", Walnut.Shade(0.3), 0xffe8a8);
 }
 
 // No two alike.
@@ -119,8 +119,11 @@ void Corner(Canvas& canvas) {
   canvas.Fill(Rect{radio.x + 8, radio.y + 6, 42, 30}, 0xd8c088);
   canvas.Stroke(Grid({radio.x + 8, radio.y + 6, 42, 30}, 7, 1), Walnut, 2);
   Solid(canvas, Path::Circle(radio.At(0.8, 0.42), 9), 0xffe098);
-  Frame(canvas, {26, 34, 80, 50}, Brass,
-        Paint::Vertical(40, 78, {{0, 0x88b8d8}, {0.55, 0xf8e0b0}, {0.56, 0x4880a8}, {1, 0x68a8b8}}));
+  const Rect seascape =
+      Frame(canvas, {424, 34, 110, 50}, Brass,
+            Paint::Vertical(40, 78, {{0, 0x88b8d8}, {0.55, 0xf8e0b0}, {0.56, 0x4880a8}, {1, 0x68a8b8}}));
+  canvas.Fill(Path::Svg("M0 0 V-20 L12 0 Z M-2 0 V-15 L-9 0 Z M-11 2 H13 L9 6 H-8 Z").Moved(seascape.At(0.62, 0.66)),
+              Paper);
 }
 
 // The lit panes of the door and the window, with the afternoon street behind them.
@@ -162,13 +165,14 @@ void Cafe(Canvas& canvas) {
   PottedPlant(canvas, {156, 372}, 86, 0x5880a0);
   Illuminate(canvas, 0x887080,
              {{{200, 200}, 220, 0xffe8c0},
-              {{370, 150}, 230, Amber},
-              {{610, 150}, 230, Amber},
+              {{364, 200}, 230, Amber},
+              {{570, 200}, 230, Amber},
               {{750, 220}, 150, Amber},
-              {{60, 170}, 130, Amber}});
+              {{60, 130}, 150, Amber}});
   Daylight(canvas);
   for (const double x : {344, 384, 424}) Siphon(canvas, {x, BackBarTop - 3});
-  for (const double x : {208, 350, 626}) PendantLamp(canvas, {x, 72}, 0xe89838);
+  // The two over the bar hang low enough to show under the message window.
+  for (const Vec bulb : {Vec{208, 72}, Vec{364, 192}, Vec{570, 192}}) PendantLamp(canvas, bulb, 0xe89838);
 }
 
 }  // namespace dolgaran::painter::scenery

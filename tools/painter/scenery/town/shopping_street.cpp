@@ -160,6 +160,10 @@ void ShoppingStreet(Canvas& canvas) {
       light.Soft(Path::Svg("M120 -20 H600 L470 356 L340 500 H-120 L0 356 Z").Moved({x, 0}), 0xf0e0c4, 5);
     }
   });
+  // Dusty air, which keeps the shops' colours behind the fighters'.
+  canvas.Fill(
+      canvas.Bounds(),
+      Paint::Vertical(0, 400, {{0, Color(0x9c88a8, 0.24)}, {0.8, Color(0xc0a8a8, 0.14)}, {1, Color(0xc0a8a8, 0.08)}}));
   VendingMachine(canvas, {1666, 368}, 0x4878c0);
   for (const double x : {906, 1124}) PaperLantern(canvas, {x, 140}, 50, x < 1000 ? "餃子" : "大盛");
 }
