@@ -68,7 +68,7 @@ void PaintInterlude(Canvas& canvas) {
   });
   canvas.Inked(Burst({680, 256}, 20, 112, 76, 2), Vermilion, 3);
   canvas.Inked(Text("珈琲つき", {680, 222}, 24), Cream, 2);
-  Lettering(canvas, Text("380円", {678, 266}, 48), FireEnamel, 0.7, 3);
+  Lettering(canvas, Text("400円", {678, 266}, 48), FireEnamel, 0.7, 3);
 
   canvas.Inked(Rect{-10, 376, 820, 120}, Paint::Vertical(376, 480, Coffee, Coffee.Shade(0.5)), 4, Brass);
   canvas.Fill(Text("喫茶ひるね", {60, 403}, 38, Align::Left, 3), Cream);

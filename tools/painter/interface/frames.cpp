@@ -20,9 +20,9 @@ void WavePattern(Canvas& canvas, const Rect& area) {
 }
 
 // Brass-rimmed, with a bracket on the top left and the bottom right corner.
-void PaintWindow(Canvas& canvas, double opacity) {
+void PaintWindow(Canvas& canvas, const Rect& outside, double opacity) {
   constexpr double Cut = 18;
-  const Rect body = canvas.Bounds().Inset(4.5);
+  const Rect body = outside.Inset(4.5);
   const Path outline = CutCorners(body, Cut);
   canvas.Clipped(outline, [&] {
     canvas.Layer(opacity, [&] {
@@ -44,6 +44,12 @@ void PaintWindow(Canvas& canvas, double opacity) {
       for (const double x : {68, 78}) canvas.Inked(Path::Svg("M2 -3 h5 l-5 7 h-5z").Moved({x, 0}), Cream, 1.4);
     });
   }
+}
+
+// Its shadow fills the view, and quietens the windows and buttons that stick out from under it.
+void PaintSubScreenFrame(Canvas& canvas) {
+  canvas.Soft(Path::RoundRect(canvas.Bounds().Inset(36), 30), Black.Alpha(0.66), 22);
+  PaintWindow(canvas, Rect::Around(canvas.Bounds().Center(), 672, 420), 1);
 }
 
 void PaintExplanationBar(Canvas& canvas) {
@@ -81,9 +87,9 @@ void PaintClockFace(Canvas& canvas) {
 }  // namespace
 
 void AddFrames(Gallery& gallery) {
-  gallery.Add("Image/dialog", 432, 212, [](Canvas& canvas) { PaintWindow(canvas, 1); });
-  gallery.Add("Image/subscreendialog", 672, 420, [](Canvas& canvas) { PaintWindow(canvas, 0.97); });
-  gallery.Add("Image/messagewindow", 560, 146, [](Canvas& canvas) { PaintWindow(canvas, 0.92); });
+  gallery.Add("Image/dialog", 432, 212, [](Canvas& canvas) { PaintWindow(canvas, canvas.Bounds(), 1); });
+  gallery.Add("Image/subscreendialog", 900, 580, PaintSubScreenFrame);
+  gallery.Add("Image/messagewindow", 560, 146, [](Canvas& canvas) { PaintWindow(canvas, canvas.Bounds(), 0.95); });
   gallery.Add("Image/explanationbar", 340, 44, PaintExplanationBar);
   gallery.Add("Image/battery", 33, 18, PaintBattery);
   gallery.Add("Image/clock", 26, 26, PaintClockFace);

@@ -13,11 +13,11 @@ constexpr Color Plaster = 0xf4e8d0;
 constexpr Color Line = 0x3c3450;
 
 constexpr const char* Shore = "M200 300 C230 268 290 272 330 258 C366 244 400 250 430 232 C456 216 462 176 490 160";
-constexpr const char* River = "M200 40 C190 80 240 90 238 130 S226 190 252 214 S276 250 280 272";
+constexpr const char* River = "M196 40 C190 80 224 90 222 130 S216 190 244 214 S276 250 280 272";
 constexpr const char* Roads =
-    "M70 62 C80 90 70 130 66 180 S70 240 76 300 M-10 128 H180 C230 128 250 134 300 132 S420 136 490 120"
-    "M-10 184 H200 C260 184 330 186 380 222 M206 128 C204 170 210 210 200 262"
-    "M76 262 C160 262 200 266 250 254 S330 244 380 222 S440 190 452 128";
+    "M62 66 C50 90 38 130 36 180 S34 240 40 300 M-10 128 H180 C230 128 250 134 300 132 S420 136 490 120"
+    "M-10 184 H200 C260 184 330 186 380 222 M196 128 C194 170 206 210 200 262"
+    "M36 262 C160 262 200 266 250 254 S330 244 380 222 S440 190 452 128";
 
 // A box with its front's bottom left at `foot`, seen from above and from the right.
 void Block(Canvas& canvas, Vec foot, double width, double height, Color wall, Color roof, bool windows = true) {
@@ -81,7 +81,7 @@ void PaintMountains(Canvas& canvas) {
       });
     });
   }
-  canvas.Stroke(Path::Svg("M266 38 L280 50 L256 62 L282 78 L268 98 L272 128"), 0xe8d4a0, 2.5);
+  canvas.Stroke(Path::Svg("M252 38 L274 50 L250 62 L282 78 L268 98 L272 128"), 0xe8d4a0, 2.5);
 }
 
 void Dojo(Canvas& canvas) {
@@ -151,10 +151,11 @@ struct Landmark {
   void (*paint)(Canvas&);
 };
 
+// Each stands left of the check mark that the game puts before its name.
 constexpr Landmark Landmarks[] = {
-    {{82, 38}, Tower},        {{268, 32}, Dojo},       {{140, 112}, ShoppingStreet},
-    {{318, 116}, Park},       {{84, 164}, GangOffice}, {{276, 164}, School},
-    {{386, 206}, Laboratory}, {{96, 238}, Mansion},    {{348, 250}, Lighthouse},
+    {{66, 40}, Tower},        {{252, 32}, Dojo},       {{124, 110}, ShoppingStreet},
+    {{304, 116}, Park},       {{62, 162}, GangOffice}, {{254, 162}, School},
+    {{364, 202}, Laboratory}, {{70, 238}, Mansion},    {{332, 250}, Lighthouse},
 };
 
 // Houses and trees, wherever there is open ground that no name will cover.
@@ -163,7 +164,7 @@ void PaintNeighbourhoods(Canvas& canvas) {
   taken.Stroke(Path::Svg(Roads) + Path::Svg(River), Black, 17);
   taken.Inked(Path::Svg(Shore).LineTo({490, 300}).Close(), Black, 18);
   taken.Fill(Rect{110, 0, 370, 72}, Black);
-  for (const Landmark& landmark : Landmarks) taken.Fill(Rect{-34, -20, 124, 44}.Moved(landmark.at), Black);
+  for (const Landmark& landmark : Landmarks) taken.Fill(Rect{-34, -20, 140, 44}.Moved(landmark.at), Black);
 
   Random random(6);
   for (int y = 22; y < 282; y += 9) {
