@@ -223,7 +223,10 @@ void PaintItemSheet(Canvas& canvas) {
   icon(ItemKbn::OffenceMaxUp, Natto, Vermilion, "赤");
   icon(ItemKbn::DefenceMaxUp, Natto, 0x3068e0U, "青");
   icon(ItemKbn::Money, Money);
-  icon(ItemKbn::BattleMark, BattleMark);
+  // Smaller than its cell, or on the map it would cover the first letter of the place's name.
+  icon(ItemKbn::BattleMark, [](Canvas& sheet) {
+    sheet.Transformed(Transform::At({-4, 0}).Scale(0.88), [&] { BattleMark(sheet); });
+  });
   PaintSignposts(canvas);
   InCell(canvas, Box(CheckMarkRect), [&] {
     Lettering(canvas, Path::Svg("M-13 -1 L-8 -6 L-4 1 Q2 -8 10 -13 L13 -9 Q3 0 -3 11Z"), LimeEnamel, 0.8, 1.5);

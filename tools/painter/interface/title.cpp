@@ -67,12 +67,12 @@ void PaintSea(Canvas& canvas) {
   }
 }
 
-// Brother and sister, from the knees up. They fade out above the battery and the clock.
+// Brother and sister, in the corner that the menu leaves free. They fade out above the clock.
 void PaintHeroes(Canvas& canvas) {
   const std::vector<figures::Sheet> heroes = figures::HeroSheets();
   canvas.Masked(Paint::Vertical(336, 392, Black, Black.Alpha(0)), [&] {
-    PaintCutOut(canvas, heroes[0].pictures.at(0).draw({1, 1}), {92, 522}, 1.45, Facing::Right);
-    PaintCutOut(canvas, heroes[1].pictures.at(0).draw({1, 1}), {708, 520}, 1.45, Facing::Left);
+    PaintCutOut(canvas, heroes[1].pictures.at(0).draw({1, 1}), {738, 496}, 1.4, Facing::Left);
+    PaintCutOut(canvas, heroes[0].pictures.at(0).draw({1, 1}), {662, 530}, 1.5, Facing::Left);
   });
 }
 
