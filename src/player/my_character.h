@@ -104,7 +104,6 @@ class MyCharacter : public SpriteCharacter {
   void SetEnergyRecovery(int value) { energyRecovery = value; }
   void SetOffence(int value) { offence = value; }
   void SetDefence(int value) { defence = value; }
-  void SetParameter(int newPower, int newEnergy);
 
   // Style and special moves.
   StyleKbn GetStyleKbn() const { return styleKbn; }

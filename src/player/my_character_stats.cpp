@@ -21,11 +21,6 @@ constexpr int ColorChangeMaxCount = 30;
 
 }  // namespace
 
-void MyCharacter::SetParameter(int newPower, int newEnergy) {
-  power = newPower;
-  energy = newEnergy;
-}
-
 void MyCharacter::RecoveryPower(int value) { power = std::min(power + value, maxPower); }
 
 void MyCharacter::RecoveryEnergySkillRecovery(int recover) { energy = std::min(energy + recover, EnergyMax); }

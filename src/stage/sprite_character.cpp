@@ -27,16 +27,6 @@ void SpriteCharacter::SetImageActive(bool active) {
   shadowImage.SetActive(active);
 }
 
-void SpriteCharacter::SetImageReverse() {
-  directionKbn = DirectionReverse(directionKbn);
-  image.ChangeObjectScale(DirectionScale(directionKbn), image.GetScale().y);
-}
-
-void SpriteCharacter::Remove() {
-  shadowImage.Destroy();
-  image.Destroy();
-}
-
 void SpriteCharacter::InitImage(const Texture& texture, Canvas canvas) {
   image = canvas.CreateImage(texture, SheetRect(CurrentCell()), PivotTopLeft);
   image.ChangePosition({cX, cY});

@@ -46,9 +46,7 @@ class SpriteCharacter {
   void SetAttackHitFlag(bool flag) { attackHitFlag = flag; }
 
   void SetImageActive(bool active);
-  void SetImageReverse();
   void SetImageSortNo(int sortNo) { image.SetSiblingIndex(sortNo); }
-  void Remove();
 
  protected:
   SpriteCharacter() = default;
