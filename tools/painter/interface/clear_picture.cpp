@@ -32,7 +32,7 @@ struct Guest {
 constexpr Guest Guests[] = {
     {figures::GaranZero, Cheering, {92, 424}, 1.2},    {figures::Todoroki, HandsOnHips, {716, 414}, 1.22},
     {figures::Kaido, HandsOnHips, {214, 420}, 1.28},   {figures::Tentei, HandsOnHips, {580, 414}, 1.28},
-    {figures::Ikari, Cheering, {48, 490}, 1.15},       {figures::Daruma, Waving, {748, 490}, 1.15},
+    {figures::Ikari, HandsOnHips, {48, 490}, 1.15},    {figures::Daruma, Waving, {748, 490}, 1.15},
     {figures::Tobi, Cheering, {176, 496}, 1.2},        {figures::Kocho, Waving, {648, 500}, 1.2},
     {figures::Tsubaki, HandsOnHips, {560, 520}, 1.25}, {figures::Mei, HandsOnHips, {462, 548}, 1.62},
     {figures::Tentaro, Cheering, {296, 552}, 1.62},
