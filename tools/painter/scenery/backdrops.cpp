@@ -11,16 +11,7 @@ void AddBackdrop(Gallery& gallery, const std::string& name, int width, Painter p
 }
 
 void AddFront(Gallery& gallery, int stageKbn, Painter paint) {
-  // An earthquake lifts the picture by up to this much; the floor goes on below the view, so that no gap opens.
-  constexpr int QuakeMargin = 40;
-  const auto paintWithMargin = [paint = std::move(paint)](Canvas& canvas) {
-    Canvas view(canvas.Width(), ViewHeight);
-    paint(view);
-    canvas.Draw(view);
-    canvas.Transformed(Transform::At({0, 2 * ViewHeight}).Scale(1, -1), [&] { canvas.Draw(view); });
-  };
-  AddBackdrop(gallery, "bg0" + std::to_string(stageKbn), AreaWidth(stageKbn), paintWithMargin,
-              ViewHeight + QuakeMargin);
+  AddBackdrop(gallery, "bg0" + std::to_string(stageKbn), AreaWidth(stageKbn), std::move(paint));
 }
 
 void AddFrames(Gallery& gallery, const std::string& name, int width, int height, int columns, int rows,
