@@ -20,3 +20,8 @@ foreach(hero RANGE 1)
     endforeach()
   endforeach()
 endforeach()
+
+foreach(seed RANGE 1 3)
+  dolgaran_playthrough(story.seed${seed} story --seed ${seed})
+endforeach()
+dolgaran_playthrough(tour tour)

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "screens/menu_player.h"
 #include "stage/items/item_cells.h"
+#include "support/menu_player.h"
 
 namespace dolgaran {
 namespace {

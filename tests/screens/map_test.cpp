@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "screens/map/shop_stock.h"
-#include "screens/menu_player.h"
 #include "stage/items/item_kbn.h"
+#include "support/menu_player.h"
 
 namespace dolgaran {
 namespace {
@@ -10,10 +10,6 @@ namespace {
 using enum KeyCode;
 using testing::Contains;
 using testing::ElementsAre;
-
-constexpr Point ShopUpArrow{645, 80};
-constexpr Point ShopDownArrow{645, 365};
-constexpr Point BuyButton(int visibleRow) { return {645, 132 + 54 * visibleRow}; }
 
 class Map : public testing::Test {
  protected:

@@ -1,15 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "screens/menu_player.h"
 #include "stage/items/item_kbn.h"
 #include "stage/screen_main.h"
+#include "support/menu_player.h"
 
 namespace dolgaran {
 namespace {
-
-constexpr Point Cell(ItemKbn kbn) { return {250 + 120 * (Index(kbn) % 4), 133 + 58 * (Index(kbn) / 4)}; }
-constexpr Point SecondFistCell{337, 113};
-constexpr Point ThirdFistCell{437, 113};
 
 class PauseMenuTest : public testing::Test {
  protected:
@@ -100,9 +96,9 @@ TEST_F(PauseMenuTest, OnlyOwnedGearCanBeComparedAndWorn) {
   game.StartAt(ScreenKbn::Map);
   game.Choose("Menu");
   game.Choose("装備を変更する");
-  game.Choose(SecondFistCell);
+  game.Choose(Cell(EquipmentKbn::Offence02));
   EXPECT_FALSE(game.ShowsText("→"));
-  game.Choose(ThirdFistCell);
+  game.Choose(Cell(EquipmentKbn::Offence03));
   EXPECT_TRUE(game.ShowsText("攻撃力　10　→　16"));
   game.Choose("装備");
   game.Choose("Topへ戻る");

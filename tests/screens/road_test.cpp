@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "screens/menu_player.h"
 #include "stage/items/item_kbn.h"
 #include "stage/screen_main.h"
+#include "support/menu_player.h"
 
 // Whole journeys through the game, by input alone.
 
@@ -31,24 +31,21 @@ Fight& World(MenuPlayer& game) { return game.CurrentScreen<ScreenMain>().GetChar
 
 TEST(Road, FromANewGameToAFightAndBackToTheSameSave) {
   MenuPlayer game;
-  const auto choose = [&game](std::initializer_list<const char*> texts) {
-    for (const char* text : texts) game.Choose(text);
-  };
   game.OpenTitleMenu();
   game.TapText("ゲーム　スタート");
   game.ReadUntil(ScreenKbn::Map);
 
   game.Choose("ジャンク屋");
-  game.Choose(Point{645, 132});
-  choose({"OK", "戻る", "Menu", "装備を変更する"});
-  game.Choose(Point{337, 113});
-  choose({"装備", "Topへ戻る", "戻る"});
+  game.Choose(BuyButton(0));
+  game.ChooseInTurn({"OK", "戻る", "Menu", "装備を変更する"});
+  game.Choose(Cell(EquipmentKbn::Offence02));
+  game.ChooseInTurn({"装備", "Topへ戻る", "戻る"});
   EXPECT_EQ(game.Save().offenceEquipment, Index(EquipmentKbn::Offence02));
   EXPECT_EQ(game.Save().money, 500);
 
   game.Choose("動画視聴");
   game.WaitForText("900 円をGetしました");
-  choose({"OK", "動画視聴"});
+  game.ChooseInTurn({"OK", "動画視聴"});
   game.Step(60);
   game.Choose("スキップ");
   game.WaitForText("動画がSkipされました");
@@ -63,27 +60,27 @@ TEST(Road, FromANewGameToAFightAndBackToTheSameSave) {
   EXPECT_EQ(World(game).myChara.GetStyleKbn(), StyleKbn::Tai);
 
   TakeBlowsUntil(game, [&game] { return World(game).myChara.GetCurrentPower() < 70; });
-  choose({"Menu", "アイテムを使用する"});
+  game.ChooseInTurn({"Menu", "アイテムを使用する"});
   const int hurt = World(game).myChara.GetCurrentPower();
-  game.Choose(Point{250, 133});
+  game.Choose(Cell(ItemKbn::Recover01));
   game.Choose("使用");
   game.Step(40);
   EXPECT_EQ(World(game).myChara.GetCurrentPower(), hurt + 30);
-  choose({"Topへ戻る", "戻る"});
+  game.ChooseInTurn({"Topへ戻る", "戻る"});
 
   LoseTheFight(game, ScreenKbn::Event);
   EXPECT_EQ(game.request.data->Mode, 97);
   game.ReadUntil(ScreenKbn::Map);
   game.Choose("喫茶店");
   game.ReadUntil([&game] { return game.ShowsText("セーブするデータ"); });
-  choose({"データ２", "OK", "戻る"});
+  game.ChooseInTurn({"データ２", "OK", "戻る"});
   const SaveData saved = game.Save();
   EXPECT_EQ(saved.scenarioKbn, 102);
   EXPECT_EQ(saved.item[Index(ItemKbn::Recover01)], 0);
 
   game.OpenTitleMenu();
   EXPECT_EQ(game.Save(), SaveData{});
-  choose({"ゲーム　ロード", "LV 1  STAGE 1", "OK"});
+  game.ChooseInTurn({"ゲーム　ロード", "LV 1  STAGE 1", "OK"});
   game.ReadUntil(ScreenKbn::Map);
   EXPECT_EQ(game.Save(), saved);
 }
@@ -96,7 +93,7 @@ TEST(Road, AStoryFreeRunEndsAmongTheHighScores) {
   game.WaitForScreen(ScreenKbn::StoryShikato);
   game.Choose(Point{285, 80});  // The second hero,
   game.Choose(Point{545, 80});  // in the second style.
-  for (const char* text : {"Normal", "個別のステージのみ", "Stage 1"}) game.Choose(text);
+  game.ChooseInTurn({"Normal", "個別のステージのみ", "Stage 1"});
   game.WaitForScreen(ScreenKbn::Main);
 
   // Flails about until somebody has gone down.

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "screens/menu_player.h"
+#include "support/menu_player.h"
 
 namespace dolgaran {
 namespace {

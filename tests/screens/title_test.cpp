@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "events/screen_event.h"
-#include "screens/menu_player.h"
+#include "support/menu_player.h"
 
 namespace dolgaran {
 namespace {

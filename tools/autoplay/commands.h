@@ -10,5 +10,9 @@ namespace dolgaran::autoplay {
 
 // One stage of the story-free mode, to its clear.
 void PlayStage(Playthrough& game, Arguments& arguments);
+// From the title of a first start to the finished story, never assisted.
+void PlayStory(Playthrough& game, Arguments& arguments);
+// Opens every screen, sub-screen, dialog and help page, and leaves it again.
+void PlayTour(Playthrough& game, Arguments& arguments);
 
 }  // namespace dolgaran::autoplay

@@ -22,9 +22,9 @@ const std::vector<Command> Commands{
     // TEMPORARY: declare a command in commands.h, write it in a file of its own, and take its line out of the comment.
     {"stage", "N [--hero 0..1] [--style 0..2] [--mode 1..5] [--assist]", PlayStage},
 
-    // {"story", "", PlayStory},
+    {"story", "", PlayStory},
 
-    // {"tour", "", PlayTour},
+    {"tour", "", PlayTour},
 
     // {"monkey", "--frames N", PlayMonkey},
 };

@@ -19,7 +19,7 @@ std::string_view BytesOf(const Value& value) {
 }  // namespace
 
 Playthrough::Playthrough(int seed, std::string shotFolder)
-    : GameDriver(static_cast<std::uint64_t>(seed)), seed(seed), shotFolder(std::move(shotFolder)) {
+    : MenuPlayer(static_cast<std::uint64_t>(seed)), seed(seed), shotFolder(std::move(shotFolder)) {
   if (!this->shotFolder.empty()) std::filesystem::create_directories(this->shotFolder);
 }
 
@@ -32,6 +32,10 @@ bool Playthrough::Meet(const std::string& kind, const std::string& name) {
 
 void Playthrough::Shoot(std::string_view name) {
   if (!shotFolder.empty()) Screenshot(fmt::format("{}/{:04}-{}.png", shotFolder, ++shotCount, name));
+}
+
+void Playthrough::ExpectMet(const std::string& kind, int count) {
+  if (figures[kind] != count) Fail(fmt::format("met {} {}, not {}", figures[kind], kind, count));
 }
 
 std::string Playthrough::ResultLine() const {

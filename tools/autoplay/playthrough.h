@@ -5,13 +5,13 @@
 #include <set>
 #include <string>
 
-#include "support/game_driver.h"
+#include "support/menu_player.h"
 
 namespace dolgaran::autoplay {
 
 // A driven game that keeps the books of an automatic run: a digest of its states, what it has met, pictures of that,
 // and a watch for stalls.
-class Playthrough final : public GameDriver {
+class Playthrough final : public MenuPlayer {
  public:
   // With an empty folder name no pictures are taken.
   Playthrough(int seed, std::string shotFolder);
@@ -29,6 +29,10 @@ class Playthrough final : public GameDriver {
   void Shoot(std::string_view name);
   // Adds key=value to the result line.
   void Report(const std::string& key, std::int64_t value) { figures[key] = value; }
+  // Adds one to that figure, and gives it.
+  std::int64_t Count(const std::string& key) { return ++figures[key]; }
+  // Fails the run unless it has met exactly so many of that kind.
+  void ExpectMet(const std::string& kind, int count);
 
   std::string ResultLine() const;
 
