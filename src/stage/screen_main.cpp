@@ -51,9 +51,9 @@ void ScreenMain::InitDraw() {
                 gameCanvas,
                 gameProperty};
 
-  menuScreen->InitDraw(mainCanvas);
   virtualCrossKeyManager.InitDraw(mainCanvas, gameProperty);
   virtualCrossKeyManager.AllTranslucentKeyColor();
+  menuScreen->InitDraw(mainCanvas);
 }
 
 void ScreenMain::Loop() {

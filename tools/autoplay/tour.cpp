@@ -246,7 +246,7 @@ void TourStoryFreeMode(Playthrough& game) {
   }
   game.Tap({400, 240});
   game.WaitForScreen(ScreenKbn::Highscore);
-  See(game, "result", "プレイ結果");
+  game.WaitForText("プレイ結果");
   ReturnToTitle(game);
 }
 

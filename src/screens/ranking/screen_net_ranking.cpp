@@ -43,7 +43,7 @@ void ScreenNetRanking::InitDraw() {
 
 void ScreenNetRanking::DrawHeader() {
   constexpr Rect TitleCharaFaceRect{0, 12, 48, 44};
-  constexpr float Y = TitlePosition.y;
+  constexpr float Y = TitlePosition.y + 14;  // Its middle, so that it hangs clear of the advert.
   const Texture face = gameProperty.LoadTexture(ImagePathMyCharaFace[charaKbn]);
   headerCanvas = mainCanvas.CreateCanvas();
   Utility::DrawRawImage(face, {280, Y}, PivotMiddleLeft, TitleCharaFaceRect, headerCanvas);

@@ -29,7 +29,7 @@ constexpr int TableBottom = 400;
 constexpr int ScoreTextSize = 18;
 
 constexpr int HighscoreTextSize = 16;
-constexpr Point HighscoreAdjust{64, -20};  // From the left end of its entry, to just above the score.
+constexpr Point HighscoreAdjust{84, 20};  // From the left end of its entry, to just below the score.
 constexpr int HighscoreColorChangeCount = 50;
 constexpr int HighscoreViewMaxCount = 750;
 
