@@ -15,6 +15,7 @@ namespace {
 
 constexpr int Width = 384;
 constexpr int Height = 230;
+constexpr CharacterImageRange Stance = MyCharacterImageData::MyCharacter1CharaImageRange[0];
 constexpr Color GaugeFrame = 0xbfbfbf;
 
 // A number's badge, and the thing that it points at; both on the full-size screen.
@@ -56,8 +57,8 @@ void PaintStatus(Canvas& canvas, const Gallery& gallery, const Canvas& enemyShee
   Gauge(canvas, {188, 72, 140, 16}, 0.5, 0xffeb04, 0xff0000);
   Piece(canvas, enemySheet, {Enemy0101Face.x, Enemy0101Face.y, 36, 42}, {154, 60});
   canvas.Fill(Rect{101, 1, 54, 98}, GaugeFrame);
-  // TEMPORARY: the face comes from "Image/main/facesmall1" once that is painted.
-  Piece(canvas, gallery.Load("Image/main/mycharacter"), {46, 4, 48, 92}, {104, 4});
+  Piece(canvas, gallery.Load("Image/main/mycharacter"), {Stance.imageX + Stance.axisX - 20, Stance.imageY, 48, 92},
+        {104, 4});
   Piece(canvas, gallery.Load("Image/main/stylestrings"), Box(StyleImageRect[0]), {104, 64});
   Caption(canvas, "Lv:  3", {166, 13}, 20, Align::Left);
   Caption(canvas, "120", {456, 13}, 20, Align::Right);
@@ -116,8 +117,7 @@ void PaintHelpPicture(Canvas& canvas, const Gallery& gallery) {
     canvas.Fill(Rect{0, 0, ScreenWidth, ScreenHeight}, Night.Alpha(0.2));
     const Canvas enemySheet = gallery.Load("Image/main/enemycharacter0101");
     Fighter(canvas, enemySheet, Enemy0101Cells[0], {496, 420}, -1);
-    Fighter(canvas, gallery.Load("Image/main/mycharacter"), MyCharacterImageData::MyCharacter1CharaImageRange[0],
-            {304, 420}, 1);
+    Fighter(canvas, gallery.Load("Image/main/mycharacter"), Stance, {304, 420}, 1);
     PaintStatus(canvas, gallery, enemySheet);
     PaintControls(canvas, gallery.Load("Image/button"));
     PaintCallOuts(canvas);

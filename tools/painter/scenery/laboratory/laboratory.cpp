@@ -109,9 +109,13 @@ void TuningForks(Canvas& canvas, double x) {
 
 void PaintResearchFloor(Canvas& canvas) {
   PaintShell(canvas, Clinic);
-  // The way in, already sealed. In one scene a wall that can be broken stands over it.
+  // The way in, with its shutter coming down. In one scene a wall that can be broken stands over it.
   HazardStripes(canvas, {0, 63, 332, 293});
-  Shutter(canvas, {0, 75, 320, 281}, Gunmetal.Light(0.3));
+  const Rect entrance{0, 75, 320, 281};
+  canvas.Fill(entrance, Paint::Vertical(240, WallFoot, 0x487088, 0xe8f8f0));
+  WindowFrame(canvas, entrance.Inset(4), Aluminium, 4);
+  ShadeBelow(canvas, {0, 280, 320, 30}, 0.6);
+  Shutter(canvas, {0, 75, 320, 205}, Gunmetal.Light(0.3));
   RoadPaint(canvas, Text("封鎖中", {160, 200}, 60), 0xc03838);
   Sign(canvas, {400, 100, 290, 54}, "音無音響研究所", 0x2c6c6c, White);
   Notice(canvas, {420, 172, 110, 60}, {"爆発なし", "連続 ０ 日"});
@@ -370,9 +374,11 @@ void PaintDoctorsRoom(Canvas& canvas) {
       Loudspeaker(canvas, bay.Inset(2));
     }
   }
-  CupDiagram(canvas, {322, 96, 210, 136}, 0x28589c, 0xe0f0ff);
+  // Low enough to show under the message window.
+  CupDiagram(canvas, {312, 162, 176, 114}, 0x28589c, 0xe0f0ff);
+  Mounted(canvas, {320, 132, 200, 6}, Gunmetal);
   Block(canvas, Standing({400, WallFoot + 14}, 150, 80), Gunmetal, 12);
-  Flasks(canvas, {330, 244, 140, 42});
+  Flasks(canvas, {324, 90, 192, 42});
   Sign(canvas, {346, 310, 108, 30}, "徹夜 九日目", Paper);
   Incubator(canvas, 630, 1);
   Incubator(canvas, 746, 3);
