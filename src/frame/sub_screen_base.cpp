@@ -24,7 +24,7 @@ void SubScreenBase::CloseDialog() {
 }
 
 bool SubScreenBase::CommonDialogLoop() {
-  if (frame.Loop() == PopUpFrame::Step::Opened) {
+  if (frame.Loop()) {
     contentCanvas.SetActive(true);
     ViewObject();
   }

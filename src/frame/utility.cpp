@@ -64,31 +64,14 @@ Panel DrawFillView(Color color, Canvas canvas) {
   return DrawFillRect({0, 0}, {ScreenWidth, ScreenHeight}, color, canvas);
 }
 
-Panel DrawVerticalLine(Point start, float endY, float lineWidth, Color color, Canvas canvas) {
-  return DrawFillRect(start, {lineWidth, endY - start.y}, color, canvas);
-}
-
 Panel DrawHorizonLine(Point start, float endX, float lineWidth, Color color, Canvas canvas) {
   return DrawFillRect(start, {endX - start.x, lineWidth}, color, canvas);
 }
 
-RectOutline DrawRect(Point corner, Point size, float lineWidth, Color color, Canvas canvas) {
-  RectOutline outline;
-  for (Panel& side : outline) side = DrawFillRect(corner, {}, color, canvas);
-  UpdateDrawRect(outline, corner, size, lineWidth);
-  return outline;
-}
-
-void UpdateDrawRect(RectOutline& outline, Point corner, Point size, float lineWidth) {
-  const auto place = [corner](Panel side, Point offset, Point sideSize) {
-    side.ChangePosition(corner + offset);
-    side.SetSize(sideSize);
-  };
-  auto& [left, top, right, bottom] = outline;
-  place(left, {0, 0}, {lineWidth, size.y + lineWidth});
-  place(top, {0, 0}, {size.x, lineWidth});
-  place(right, {size.x, 0}, {lineWidth, size.y + lineWidth});
-  place(bottom, {0, size.y}, {size.x, lineWidth});
+void DrawRect(Point corner, Point size, float lineWidth, Color color, Canvas canvas) {
+  for (const float x : {0.0F, size.x})
+    DrawFillRect(corner + Point{x, 0}, {lineWidth, size.y + lineWidth}, color, canvas);
+  for (const float y : {0.0F, size.y}) DrawFillRect(corner + Point{0, y}, {size.x, lineWidth}, color, canvas);
 }
 
 }  // namespace dolgaran::Utility

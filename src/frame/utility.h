@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "frame/constants.h"
@@ -28,13 +27,10 @@ Text DrawNumberText(int number, int textSize, Point position, Canvas canvas, Col
 
 Panel DrawFillRect(Point corner, Point size, Color color, Canvas canvas);
 Panel DrawFillView(Color color, Canvas canvas);
-Panel DrawVerticalLine(Point start, float endY, float lineWidth, Color color, Canvas canvas);
 Panel DrawHorizonLine(Point start, float endX, float lineWidth, Color color, Canvas canvas);
 
-// The left, top, right and bottom sides of a frame. The last two lie just outside the given size.
-using RectOutline = std::array<Panel, 4>;
-RectOutline DrawRect(Point corner, Point size, float lineWidth, Color color, Canvas canvas);
-void UpdateDrawRect(RectOutline& outline, Point corner, Point size, float lineWidth);
+// A frame, whose right and bottom sides lie just outside the given size.
+void DrawRect(Point corner, Point size, float lineWidth, Color color, Canvas canvas);
 
 // Whether two boxes meet, edges included. Not a plain intersection: a stone's box has negative width and must
 // still hit, which it does when its corner lies within the other box.

@@ -24,7 +24,9 @@ class HeroJump {
 
   // Comes down the far end of the big arc, from about the present height.
   void Fall() {
-    jumpCount = 36 - Height() / 18;
+    constexpr int LowestFallStep = 36;
+    constexpr int FallPerStep = 18;
+    jumpCount = LowestFallStep - Height() / FallPerStep;
     arc = BigArc;
   }
 

@@ -17,6 +17,8 @@ constexpr PatternEntries StormKick =
     Pattern<StormSwish, Storm1, Run{Storm2, 2}, Run{Storm3, 2}, StormHit, StormOut, Run{Storm4, 2}, Run{Storm5, 2}>;
 constexpr PatternEntries SilentStormKick =
     Pattern<Run{Storm1, 2}, Run{Storm2, 2}, Run{Storm3, 2}, StormHit, StormOut, Run{Storm4, 2}, Run{Storm5, 2}>;
+constexpr PatternEntries StormEnd =
+    Pattern<StormHit, Run{StormOut, 5}, Run{KickOut, 10}, Run{Storm4, 2}, Run{Storm5, 2}>;
 constexpr PatternEntries SlamAndTurn = Pattern<ArchFull, Slam, LiftAbout>;
 constexpr PatternEntries WheelTurn = Pattern<Run{Heave, 2}, Run{Lift, 2}, Run{Arch, 2}, Run{Wheel1, 2}, Run{Wheel2, 2}>;
 constexpr PatternEntries SlowSwing = Pattern<Run{Throw1, 8}, Run{Throw2, 6}, Run{Throw4, 6}, Run{Arch, 6}>;
@@ -112,9 +114,8 @@ constexpr HeroPatterns MyCharacter1Patterns = [] {
   patterns.skillGi1 = Pattern<Run{Crouch, 2}, Run{RisingKickHit, 14}, Run{BackFlip1, 6}, Run{BackFlip2, 6},
                               Run{BackFlip3, 6}, Run{Crouch, 16}>;
   patterns.skillGi2 = Pattern<FlyingKick, FlyingKickSwish, FlyingKick, Run{DiveHit, 15}, Run{FlyingKick, 20}>;
-  patterns.skillGi2Next = Joined<StormKick, StormKick, StormKick, StormKick, StormKick, StormKick,
-                                 Pattern<StormSwish, Storm1, Run{Storm2, 2}, Run{Storm3, 2}, StormHit, Run{StormOut, 5},
-                                         Run{KickOut, 10}, Run{Storm4, 2}, Run{Storm5, 2}>>;
+  patterns.skillGi2Next =
+      Joined<Repeated<StormKick, 6>, Pattern<StormSwish, Storm1, Run{Storm2, 2}, Run{Storm3, 2}>, StormEnd>;
   patterns.skillTai1 = Joined<Pattern<Seize, JabWindUp, Run{Heave, 6}, Run{Lift, 16}, Run{Arch, 3}>, SlamAndTurn,
                               Pattern<Run{PickUp, 4}, Run{Heave, 6}, Run{Lift, 10}, Run{Arch, 3}>, SlamAndTurn,
                               Pattern<Run{PickUp, 2}, Run{Heave, 2}, Run{Lift, 2}, Run{Arch, 2}>, SlamAndTurn,
@@ -127,7 +128,7 @@ constexpr HeroPatterns MyCharacter1Patterns = [] {
                                Run{Arch, 3}, Run{PileDrive, 52}>;
   patterns.skillTai2Next1 = Pattern<PileDrive, Run{PickUp, 4}, Run{Heave, 4}, Run{Lift, 10}, Run{Arch, 4}, ArchFull,
                                     WheelSlam, Run{PickUp, 2}>;
-  patterns.skillTai2Next2 = Joined<Pattern<PickUp>, WheelTurn, WheelTurn, WheelTurn, WheelTurn,
+  patterns.skillTai2Next2 = Joined<Pattern<PickUp>, Repeated<WheelTurn, 4>,
                                    Pattern<Run{Heave, 2}, Run{Lift, 2}, Run{Arch, 2}, Run{PileDrive, 32}>>;
   patterns.ko = Pattern<Run{Lying, 60}>;
   patterns.hold = Pattern<Run{Flinch, 10}>;
@@ -160,8 +161,7 @@ constexpr HeroPatterns MyCharacter2Patterns = [] {
               StraightSwish, StraightWindUp2, StraightHit, StraightPause, StraightHit, Run{StraightPause, 2},
               Run{StraightWindUp2, 2}, Spin1, SpinSwish, Run{Spin2, 2}, Run{Spin3, 2}, FlurryKickHit, KickOut,
               FlurryKickHit, KickOut, WhirlHit, Run{Spin4, 4}, Run{Spin5, 8}>;
-  patterns.skillCommon2 = Pattern<Run{Crouch, 2}, Run{RisingKickHit, 14}, Run{BackFlip1, 6}, Run{BackFlip2, 6},
-                                  Run{BackFlip3, 6}, Run{Crouch, 16}>;
+  patterns.skillCommon2 = MyCharacter1Patterns.skillGi1;
   patterns.skillShin1 =
       Pattern<Run{RushStraight, 2}, Run{RushStraightHit, 2}, Run{RushStraight, 2}, Run{RushBlow, 2},
               Run{RushBlowHit, 2}, Run{RushBlow, 2}, Run{RushTurnKick, 2}, Run{RushTurnKickHit, 2},
@@ -171,9 +171,7 @@ constexpr HeroPatterns MyCharacter2Patterns = [] {
   patterns.skillGi1 = Joined<DashAndSpin, Pattern<Run{KickOut, 2}, Run{Spin4, 2}, Run{Spin5, 2}>, DashAndSpin,
                              Pattern<Run{KickOut, 4}, Run{Spin4, 4}, Run{Spin5, 4}>>;
   patterns.skillGi2 =
-      Joined<SilentStormKick, SilentStormKick, SilentStormKick, SilentStormKick, SilentStormKick, SilentStormKick,
-             Pattern<Run{Storm1, 2}, Run{Storm2, 2}, Run{Storm3, 2}, StormHit, Run{StormOut, 5}, Run{KickOut, 10},
-                     Run{Storm4, 2}, Run{Storm5, 2}>>;
+      Joined<Repeated<SilentStormKick, 6>, Pattern<Run{Storm1, 2}, Run{Storm2, 2}, Run{Storm3, 2}>, StormEnd>;
   patterns.skillTai1 =
       Joined<Pattern<Seize, JabWindUp, Run{Heave, 6}, Run{Throw1, 6}, Run{Throw2, 6}, Run{Arch, 6}>, SlamAndTurn,
              Pattern<Run{PickUp, 4}, Run{Heave, 6}, Run{Lift, 4}, Run{Throw1, 4}, Run{Throw2, 4}, Run{Arch, 4}>,
@@ -185,8 +183,8 @@ constexpr HeroPatterns MyCharacter2Patterns = [] {
   patterns.skillTai2 = Joined<SlowSwing, Pattern<Run{PileDrive, 28}, Run{Stance, 2}>>;
   patterns.skillTai2Next1 = Pattern<PileDrive, Run{Heave, 3}, Run{Lift, 11}, Run{ArchOver, 6}, Run{Arch, 4}, ArchFull,
                                     TaiSlam, Run{Throw4, 4}, PileDrive, Run{Stance, 2}>;
-  patterns.skillTai2Next2 = Joined<SlowSwing, FastSwing, FastSwing, FastSwing, Pattern<Run{PileDrive, 28}>, SlowSwing,
-                                   Pattern<Run{PileDrive, 28}>>;
+  patterns.skillTai2Next2 =
+      Joined<SlowSwing, Repeated<FastSwing, 3>, Pattern<Run{PileDrive, 28}>, SlowSwing, Pattern<Run{PileDrive, 28}>>;
   patterns.skillGi2Next = patterns.skillGi2;
   return patterns;
 }();

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "frame/constants.h"
 #include "player/hero_action_kbn.h"
 #include "player/hero_jump.h"
 #include "player/hero_limits.h"
@@ -29,9 +30,9 @@ struct HeroTraits {
   std::span<const CharacterImageData> records;
   const HeroPatterns& patterns;
   const SpecialMoveList& specialMoves;
-  std::array<float, 3> styleKbnQuick;
-  std::array<int, 3> styleKbnAttack1Count;  // How many first blows must land before the combo goes on.
-  int skillTai1CommandCount;                // The closing frames of the level-3 Tai move that accept a new command.
+  std::array<float, StyleCount> styleKbnQuick;
+  std::array<int, StyleCount> styleKbnAttack1Count;  // How many first blows must land before the combo goes on.
+  int skillTai1CommandCount;  // The closing frames of the level-3 Tai move that accept a new command.
 };
 
 // The first hero, and the body of the second: an actor steered by the player's keys. The work is split by concern
@@ -128,6 +129,7 @@ class MyCharacter : public SpriteCharacter {
 
  private:
   static constexpr int MaxActionSaveCount = 12;  // How long a press or a command waits for its chance.
+  static constexpr int RecoveryGrace = 2;  // Falls, rolls and getting up stay safe this long after their patterns.
   static constexpr Point StartPoint{400, 430};
 
   // What the hero knows of one special move.
@@ -140,7 +142,7 @@ class MyCharacter : public SpriteCharacter {
   bool IsCatchStance() const { return IsAction(HeroActionKbn::Catch, HeroActionKbn::CatchWalk); }
   bool IsTai() const { return styleKbn == StyleKbn::Tai; }
   template <typename T>
-  T ForStyle(const std::array<T, 3>& table) const {
+  T ForStyle(const std::array<T, StyleCount>& table) const {
     return table[static_cast<std::size_t>(styleKbn)];
   }
 
@@ -183,6 +185,7 @@ class MyCharacter : public SpriteCharacter {
   Enemy* FindCatchTarget(const Fight& fight) const;
   bool CanCatch(const Enemy& enemy) const;
   void StartCatch(Fight& fight);
+  void SetPatternAttackThrows(const StageManager& stage);
   void SetPatternCatch();
   void CatchAttackAction(const KeyStateTable& keys);
   void StartThrow(HeroActionKbn action, PatternEntries pattern);

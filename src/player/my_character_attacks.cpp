@@ -13,6 +13,11 @@ using enum HeroActionKbn;
 constexpr int MaxAttackTimeCount = 40;
 constexpr int LastJumpThrowsStep = 19;  // The top of the grab jump.
 
+// How thick a slice of the floor a blow covers.
+constexpr int BlowThickness = 4;
+constexpr int RushThickness = 16;
+constexpr int WhirlThickness = 36;
+
 bool IsUpOrDownPressed(const KeyStateTable& keys) { return keys.IsPressed(KeyKbn::Up) || keys.IsPressed(KeyKbn::Down); }
 
 }  // namespace
@@ -101,12 +106,12 @@ bool MyCharacter::IsHitSkillAttack() const {
   return GetAttackDownKbn() == AttackDownKbn::Skill || GetAttackDownKbn() == AttackDownKbn::StrongDown;
 }
 
-// How thick a slice of the floor the blow covers.
 int MyCharacter::GetHitRangeHeight() const {
-  if (actionKbn == SkillCommon1) return 36;
-  return IsAction(SkillCommon2, SkillShin2, SkillTai1) ? 16 : 4;
+  if (actionKbn == SkillCommon1) return WhirlThickness;
+  return IsAction(SkillCommon2, SkillShin2, SkillTai1) ? RushThickness : BlowThickness;
 }
 
+// A twentieth of the offence gets through any defence, and the buff adds half again.
 int MyCharacter::GetOffenceValue(int magnification, bool isOffence, int enemyDefence) const {
   const int base = offence + FistBonus(gameProperty.saveData);
   const int damage = std::max(0, magnification * (base / 2 - enemyDefence)) + base / 20;

@@ -22,6 +22,8 @@ constexpr int FlyItemBlowHeight = 3;
 constexpr int FlyItemNotHitHeight = 120;
 constexpr int HitEffectHeight = 120;
 constexpr int HitEarthquake = 10;
+constexpr int BehindHolder = 2;  // In depth, so that the holder is drawn over the hero.
+constexpr int RevivalGrace = 5;
 constexpr float QuickSpeedKnockDown = 6;
 
 SeKbn HitSound(AttackDownKbn kbn, bool isInAir) {
@@ -126,7 +128,7 @@ void MyCharacter::Flinch(HeroActionKbn action, PatternEntries pattern) {
 // The hero faces the attacker and flies away from it.
 void MyCharacter::StartFall(HeroActionKbn action, PatternEntries pattern, DirectionKbn attackerDirection) {
   StartAction(action, pattern);
-  SetInvincibleForPattern(2);
+  SetInvincibleForPattern(RecoveryGrace);
   EndCombo();
   directionKbn = DirectionReverse(attackerDirection);
   jumpDirectionKbn = DirectionJumpDirectionKbn(attackerDirection);
@@ -135,14 +137,14 @@ void MyCharacter::StartFall(HeroActionKbn action, PatternEntries pattern, Direct
 
 void MyCharacter::SetPatternBound() {
   StartAction(Bound, patterns.bound);
-  SetInvincibleForPattern(2);
+  SetInvincibleForPattern(RecoveryGrace);
   jump.Start(HeroJump::SmallArc);
   quick = QuickSpeedKnockDown;
 }
 
 void MyCharacter::SetPatternStandUp() {
   StartAction(StandUp, patterns.standUp);
-  SetInvincibleForPattern(2);
+  SetInvincibleForPattern(RecoveryGrace);
   EndCombo();
 }
 
@@ -157,7 +159,7 @@ void MyCharacter::SetPatternHold(int x, int y, DirectionKbn holderDirection) {
   if (!IsSurvival()) return;
   StartAction(Hold, patterns.hold);
   cX = x;
-  cY = y - 2;  // Just behind the holder.
+  cY = y - BehindHolder;
   directionKbn = DirectionReverse(holderDirection);
   jump.Stop();
   invincibilityCount = 0;
@@ -170,7 +172,7 @@ void MyCharacter::Revival(DirectionKbn stageDirection) {
   cY = StartPoint.y;
   directionKbn = stageDirection;
   StartAction(HeroActionKbn::Revival, patterns.revival);
-  SetInvincibleForPattern(5);
+  SetInvincibleForPattern(RevivalGrace);
   EndCombo();
   jump.Start(HeroJump::RevivalArc);
   jumpDirectionKbn = JumpDirectionKbn::Vertical;

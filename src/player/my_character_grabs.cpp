@@ -1,6 +1,7 @@
 // Catching an enemy, and everything that can be done with it. A held enemy may be knocked out and let go at any
 // moment, so no step here counts on still having one.
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "frame/game_property.h"
@@ -35,13 +36,18 @@ constexpr int GiThrowsRoom = 80;
 struct CatchBox {
   int width;
   int height;
-  int lastFrame = PatternEnd;
+  int lastFrame = std::numeric_limits<int>::max();
 };
 
+constexpr int WalkCatchHeight = 4;
+constexpr CatchBox ComboCatchBox{.width = 172, .height = 4, .lastFrame = 2};
+constexpr CatchBox GiCatchBox{.width = 80, .height = 6, .lastFrame = 2};
+constexpr CatchBox SkillCatchBox{.width = 160, .height = 52, .lastFrame = 1};
+
 CatchBox CatchBoxOf(HeroActionKbn action, StyleKbn style) {
-  if (action == Walk) return {StyleKbnCatchRangeList[static_cast<std::size_t>(style)], 4};
-  if (action != PrepareAttackThrows) return {160, 52, 1};
-  return style == StyleKbn::Gi ? CatchBox{80, 6, 2} : CatchBox{172, 4, 2};
+  if (action == Walk) return {StyleKbnCatchRangeList[static_cast<std::size_t>(style)], WalkCatchHeight};
+  if (action != PrepareAttackThrows) return SkillCatchBox;
+  return style == StyleKbn::Gi ? GiCatchBox : ComboCatchBox;
 }
 
 void Pose(Enemy& enemy, HoldKbn pose, int x, int y, int lift, DirectionKbn facing) {
@@ -103,20 +109,22 @@ void MyCharacter::StartCatch(Fight& fight) {
   switch (actionKbn) {
     case PrepareSkillTai1: return ContinueSkill(SkillTai1, patterns.skillTai1);
     case PrepareSkillTai2: ContinueSkill(SkillTai2, patterns.skillTai2); return TakeOffSkillTai2();
-    case PrepareAttackThrows: {
-      if (styleKbn != StyleKbn::Gi) {
-        return StartThrow(AttackThrows, IsTai() ? patterns.attackThrowsTai : patterns.attackThrowsShin);
-      }
-      // With a wall at the hero's back the throw goes the other way.
-      const float behind = cX - GiThrowsRoom * DirectionScale(directionKbn);
-      if (fight.stage.GetStageEdgeStopX(behind, cY) != behind) directionKbn = DirectionReverse(directionKbn);
-      return StartThrow(AttackThrows, patterns.attackThrowsGi);
-    }
+    case PrepareAttackThrows: return SetPatternAttackThrows(fight.stage);
     default:
       attack1Count = 0;
       SetPatternCatch();
       fight.hitEffectList.AddEmpty();
   }
+}
+
+void MyCharacter::SetPatternAttackThrows(const StageManager& stage) {
+  if (styleKbn != StyleKbn::Gi) {
+    return StartThrow(AttackThrows, IsTai() ? patterns.attackThrowsTai : patterns.attackThrowsShin);
+  }
+  // With a wall at the hero's back the throw goes the other way.
+  const float behind = cX - GiThrowsRoom * DirectionScale(directionKbn);
+  if (stage.GetStageEdgeStopX(behind, cY) != behind) directionKbn = DirectionReverse(directionKbn);
+  StartThrow(AttackThrows, patterns.attackThrowsGi);
 }
 
 void MyCharacter::TakeOffSkillTai2() {
@@ -210,7 +218,7 @@ void MyCharacter::EndJumpThrows(int magnification, bool isRelease, Fight& fight)
 // The last such landing: the hero lets go and hops clear.
 void MyCharacter::FinishJumpThrows(int magnification, Fight& fight) {
   StartAction(JumpThrowsBound, patterns.jumpThrowsBound);
-  SetInvincibleForPattern(2);
+  SetInvincibleForPattern(RecoveryGrace);
   JumpBack(HeroJump::SmallArc);
   EndJumpThrows(magnification, /*isRelease=*/true, fight);
   InitHoldEnemy();

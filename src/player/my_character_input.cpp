@@ -121,7 +121,7 @@ void MyCharacter::SetPatternRolling(HeroActionKbn action) {
   StartAction(action, patterns.rolling);
   attackSaveCount = 0;
   EndCombo();
-  SetInvincibleForPattern(2);
+  SetInvincibleForPattern(RecoveryGrace);
 }
 
 void MyCharacter::OneButtonItemAction(StatusManager& status) {

@@ -8,6 +8,9 @@ namespace dolgaran {
 namespace {
 
 constexpr int AutoRecoveryInterval = 40;
+constexpr int LevelUpPowerGain = 3;
+constexpr int LevelsPerExtraPower = 9;  // The life gained grows by one with each of these.
+constexpr int LevelsPerEnergyRecovery = 5;
 constexpr int LevelUpStatGain = 2;
 constexpr int LevelUpInvincibility = 50;
 
@@ -38,10 +41,14 @@ void MyCharacter::AutoRecoveryEnergy() {
 
 void MyCharacter::LevelUp() {
   SaveData& save = gameProperty.saveData;
-  save.maxPower = std::min(save.maxPower + save.level / 9 + 3, SaveData::MaxPowerLimit);
+  const int powerGain = LevelUpPowerGain + save.level / LevelsPerExtraPower;
+  save.maxPower = std::min(save.maxPower + powerGain, SaveData::MaxPowerLimit);
   save.offence = std::min(save.offence + LevelUpStatGain, SaveData::OffenceLimit);
   save.defence = std::min(save.defence + LevelUpStatGain, SaveData::DefenceLimit);
-  if (++save.level % 5 == 1) save.energyRecovery = std::min(save.energyRecovery + 1, SaveData::EnergyRecoveryLimit);
+  if (save.level % LevelsPerEnergyRecovery == 0) {
+    save.energyRecovery = std::min(save.energyRecovery + 1, SaveData::EnergyRecoveryLimit);
+  }
+  ++save.level;
 
   maxPower = save.maxPower;
   offence += LevelUpStatGain;

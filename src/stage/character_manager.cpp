@@ -6,17 +6,21 @@
 #include "frame/game_property.h"
 #include "frame/transition_data.h"
 #include "player/my_character2.h"
+#include "stage/banners/strings_manager.h"
 #include "stage/enemy.h"
 #include "stage/fly_item.h"
 #include "stage/stage_manager.h"
 #include "stage/status/status_manager.h"
-#include "stage/strings_manager.h"
 
 namespace dolgaran {
 namespace {
 
 constexpr int HeroHitEarthquake = 24;
 constexpr Point FloatingTextOffset{20, -130};
+
+// Outside the story, for each step of difficulty: what a kill's experience counts for, and a level's cost.
+constexpr int ScoreRate = 2;
+constexpr int LifeCostRate = 20;
 constexpr int LevelsPerLife = 4;
 
 std::unique_ptr<MyCharacter> MakeHero(const TransitionData& data, GameProperty& gameProperty,
@@ -85,6 +89,11 @@ void CharacterManager::BannerLoop() {
 
 bool CharacterManager::IsHeroAtExit() const { return fight.stage.ExitJudgement(*myChara, keys); }
 
+// A hero who is lost while the CLEAR banner comes in has to wait for the world to run again to be revived.
+bool CharacterManager::IsGameOver() const {
+  return myChara->IsLost() && (gameModeKbn == GameModeKbn::Story || fight.status.GetLevelLifeCount() < 1);
+}
+
 void CharacterManager::PausedLoop() {
   if (hitEffectList.IsEmpty()) {
     AdvanceFloatingTexts(levelupStringList);
@@ -103,7 +112,7 @@ void CharacterManager::PausedLoop() {
 bool CharacterManager::RunWorld() {
   myChara->Loop(fight, keys);
   if (myChara->IsLost() && gameModeKbn != GameModeKbn::Story) {
-    if (fight.status.GetLevelLifeCount() < 1) return false;
+    if (IsGameOver()) return false;
     ReviveHero();
   }
 
@@ -111,7 +120,7 @@ bool CharacterManager::RunWorld() {
   PickupLoop();
   FlyItemLoop();
   EnemyLoop();
-  SetCharacterDrawSiblingIndex();
+  depthOrder.Apply(fight);
   fight.gameProperty.audio.PlaySound();
   return true;
 }
@@ -223,12 +232,12 @@ void CharacterManager::GainExperience(int gain) {
   SaveData& save = fight.gameProperty.saveData;
   const bool isStory = gameModeKbn == GameModeKbn::Story;
   const int modeRate = static_cast<int>(gameModeKbn) + 1;
-  save.experience = std::min(save.experience + (isStory ? gain : gain * modeRate * 2), ExperienceMax);
+  save.experience = std::min(save.experience + (isStory ? gain : gain * modeRate * ScoreRate), ExperienceMax);
   fight.status.SetExperienceText(save.experience);
 
   if (save.level >= LevelMax) return;
   const std::int64_t need = NextLevelUpExp[save.level];
-  if (save.experience < (isStory ? need : need * modeRate * 20)) return;
+  if (save.experience < (isStory ? need : need * modeRate * LifeCostRate)) return;
 
   if (isStory) {
     myChara->LevelUp();
@@ -238,25 +247,6 @@ void CharacterManager::GainExperience(int gain) {
     fight.status.SetLevelLifeText(fight.status.GetLevelLifeCount() + 1);
   }
   AddFloatingText(levelupStringList, isStory ? "Level Up" : "Life Up", Colors::Cyan);
-}
-
-// What stands lower on the floor is drawn in front, and the hero in front of anything at the same depth.
-void CharacterManager::SetCharacterDrawSiblingIndex() {
-  drawables.clear();
-  for (FlyItem* flyItem : fight.flyItemList) drawables.push_back({flyItem->GetY(), flyItem, nullptr});
-  for (Enemy* enemy : fight.enemyList) drawables.push_back({enemy->GetY(), enemy, nullptr});
-  for (SpriteItem* item : fight.itemList) drawables.push_back({static_cast<float>(item->GetBottomY()), nullptr, item});
-  drawables.push_back({myChara->GetY(), myChara.get(), nullptr});
-  std::ranges::stable_sort(drawables, {}, &Drawable::depth);
-
-  int sortNo = 0;
-  for (const Drawable& drawable : drawables) {
-    if (drawable.character) {
-      drawable.character->SetImageSortNo(sortNo++);
-    } else {
-      drawable.item->SetImageSortNo(sortNo++);
-    }
-  }
 }
 
 // With the boss everybody falls. Those on screen are counted as they leave play, the rest at once.

@@ -9,6 +9,7 @@
 #include "frame/constants.h"
 #include "player/my_character.h"
 #include "stage/boss_ko_logic.h"
+#include "stage/depth_order.h"
 #include "stage/fight.h"
 #include "stage/items/sprite_item.h"
 #include "stage/items/sprite_item_description.h"
@@ -35,6 +36,8 @@ class CharacterManager : private IBossKoLogic, private IOneButtonItem {
   void BannerLoop();
 
   bool IsHeroAtExit() const;
+  // The hero is lost and will not be revived.
+  bool IsGameOver() const;
   // The hero's clock stands still: in a hit stop, or while a level-up text floats.
   bool IsPaused() const { return !hitEffectList.IsEmpty() || !levelupStringList.empty(); }
   Fight& GetFight() { return fight; }
@@ -43,13 +46,6 @@ class CharacterManager : private IBossKoLogic, private IOneButtonItem {
 
  private:
   using FloatingTexts = std::vector<SpriteItemDescription>;
-
-  // A picture on the character canvas, and the depth that decides what it hides.
-  struct Drawable {
-    float depth;
-    SpriteCharacter* character;
-    SpriteItem* item;
-  };
 
   void BossKo(Enemy& boss) override;
   void OneButtonItem(std::string_view description, Color color) override;
@@ -64,12 +60,13 @@ class CharacterManager : private IBossKoLogic, private IOneButtonItem {
   void RemoveEnemy(Enemy*& slot);
   bool TradeBlows(Enemy& enemy);
   void GainExperience(int gain);
-  void SetCharacterDrawSiblingIndex();
   void AddFloatingText(FloatingTexts& list, std::string_view text, Color color);
   void AdvanceFloatingTexts(FloatingTexts& list);
 
   // character_manager_camera.cpp
   void ScreenAdjustX();
+  void FollowRightward();
+  void FollowLeftward();
   bool ScrollTowardStart();
   void ScrollTowardEnd();
   void Scroll();
@@ -89,7 +86,7 @@ class CharacterManager : private IBossKoLogic, private IOneButtonItem {
   SpriteItem goImage;                 // The Go arrow, which turns into the battle mark at stop points.
   FloatingTexts itemDescriptionList;
   FloatingTexts levelupStringList;  // The world waits for these.
-  std::vector<Drawable> drawables;  // Kept only to spare an allocation a frame.
+  DepthOrder depthOrder;
 };
 
 }  // namespace dolgaran

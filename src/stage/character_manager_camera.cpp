@@ -14,32 +14,37 @@ constexpr int EdgeMargin = 10;
 }  // namespace
 
 void CharacterManager::ScreenAdjustX() {
-  const StageManager& stage = fight.stage;
-  const int stopX = stage.GetCurrentStopX();
-  const float stopInView = stopX - stage.GetStageX();
-  const float heroX = myChara->GetX();
-
-  if (stage.GetDirectionKbn() == DirectionKbn::Right) {
-    const bool isAtStop = stage.GetStageX() > stopX - ScreenWidth - EdgeMargin;
-    myChara->SetX(std::min(heroX, stopInView));
-    if (stage.IsPossibleBack()) {
-      if (!ScrollTowardStart() && !isAtStop) ScrollTowardEnd();
-      return;
-    }
-    myChara->SetX(std::max(myChara->GetX(), 0.0F));
-    if (isAtStop) return ShowStopPoint();
-    ScrollTowardEnd();
+  if (fight.stage.IsDirectionRight()) {
+    FollowRightward();
   } else {
-    const bool isAtStop = stage.GetStageX() < stopX + EdgeMargin;
-    myChara->SetX(std::max(heroX, stopInView));
-    if (stage.IsPossibleBack()) {
-      if (isAtStop || !ScrollTowardStart()) ScrollTowardEnd();
-      return;
-    }
-    myChara->SetX(std::min<float>(myChara->GetX(), ScreenWidth));
-    if (isAtStop) return ShowStopPoint();
-    ScrollTowardStart();
+    FollowLeftward();
   }
+}
+
+void CharacterManager::FollowRightward() {
+  const StageManager& stage = fight.stage;
+  const bool isAtStop = stage.GetStageX() > stage.GetCurrentStopX() - ScreenWidth - EdgeMargin;
+  myChara->SetX(std::min(myChara->GetX(), stage.GetCurrentStopX() - stage.GetStageX()));
+  if (stage.IsPossibleBack()) {
+    if (!ScrollTowardStart() && !isAtStop) ScrollTowardEnd();
+    return;
+  }
+  myChara->SetX(std::max(myChara->GetX(), 0.0F));
+  if (isAtStop) return ShowStopPoint();
+  ScrollTowardEnd();
+}
+
+void CharacterManager::FollowLeftward() {
+  const StageManager& stage = fight.stage;
+  const bool isAtStop = stage.GetStageX() < stage.GetCurrentStopX() + EdgeMargin;
+  myChara->SetX(std::max(myChara->GetX(), stage.GetCurrentStopX() - stage.GetStageX()));
+  if (stage.IsPossibleBack()) {
+    if (isAtStop || !ScrollTowardStart()) ScrollTowardEnd();
+    return;
+  }
+  myChara->SetX(std::min<float>(myChara->GetX(), ScreenWidth));
+  if (isAtStop) return ShowStopPoint();
+  ScrollTowardStart();
 }
 
 // To the left, where the area's x starts. False when the view has no reason or no room to go that way.
@@ -61,7 +66,7 @@ void CharacterManager::Scroll() {
   myChara->SetX(myChara->GetX() - step);
 
   if (stage.IsNullNextStage()) return;
-  if (stage.GetDirectionKbn() == DirectionKbn::Right) {
+  if (stage.IsDirectionRight()) {
     goImage.ChangeGoRight();
   } else {
     goImage.ChangeGoLeft();

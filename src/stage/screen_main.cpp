@@ -76,7 +76,7 @@ void ScreenMain::FightLoop() {
   statusManager.GaugeCountLoop(Hero(), isRunning);
 
   if (stringsManager.ImageDrawLoop(statusManager)) ClearNextStage();
-  if (Hero().IsLost()) {
+  if (characterManager.IsGameOver()) {
     GameOver();
   } else if (characterManager.IsHeroAtExit()) {
     TransitionNextStage();
@@ -133,8 +133,7 @@ void ScreenMain::ButtonsOff() {
 
 void ScreenMain::GameOver() {
   if (!IsStory()) return FadeOutBlack(ScreenKbn::Highscore, ScoreRecord());
-  int& money = gameProperty.saveData.money;
-  money -= statusManager.GetStageSaveMoney() / 2;
+  gameProperty.saveData.money -= statusManager.GetStageSaveMoney() / 2;
   FadeOutBlack(ScreenKbn::Event, Towards(GameOverEvent));
 }
 

@@ -7,12 +7,12 @@
 #include "frame/screen_base.h"
 #include "frame/widgets/sprite_button.h"
 #include "frame/widgets/virtual_cross_key_manager.h"
+#include "stage/banners/strings_manager.h"
 #include "stage/character_manager.h"
 #include "stage/key_state_table.h"
 #include "stage/pause_menu.h"
 #include "stage/stage_manager.h"
 #include "stage/status/status_manager.h"
-#include "stage/strings_manager.h"
 
 namespace dolgaran {
 

@@ -9,6 +9,9 @@ namespace {
 constexpr Color ShadowColor = Colors::Black.WithAlpha(0.3F);
 constexpr float ShadowSquash = 0.25F;
 constexpr float ShadowOverlap = 15;
+constexpr float FirstShadowOverlap = 10;  // Until the actor is first placed.
+
+constexpr int DefenceBuffDivisor = 3;
 
 }  // namespace
 
@@ -17,9 +20,10 @@ const CharacterImageData* SpriteCharacter::FrameAhead(int frames) const {
   return entry < Length(charaPaternImageNo) - 1 ? &imageData[charaPaternImageNo[entry]] : nullptr;
 }
 
+// A twentieth of the offence gets through any defence.
 int SpriteCharacter::GetDamageValue(bool isDefence, int enemyDefence) const {
   const int damage = std::max(0, (offence - enemyDefence / 2) * CurrentFrame().attackPower) + offence / 20;
-  return isDefence ? damage / 3 : damage;
+  return isDefence ? damage / DefenceBuffDivisor : damage;
 }
 
 void SpriteCharacter::SetImageActive(bool active) {
@@ -34,7 +38,7 @@ void SpriteCharacter::InitImage(const Texture& texture, Canvas canvas) {
 
 void SpriteCharacter::InitShadow(const Texture& texture, Canvas canvas) {
   shadowImage = canvas.CreateImage(texture, SheetRect(CurrentCell()), PivotTopLeft);
-  shadowImage.ChangePosition({cX, cY + texture->height / 4 - 10});
+  shadowImage.ChangePosition({cX, cY + texture->height / 4 - FirstShadowOverlap});
   shadowImage.ChangeObjectScale(1, -ShadowSquash);
   shadowImage.SetColor(ShadowColor);
 }

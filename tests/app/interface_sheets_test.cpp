@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/widgets/button_cells.h"
-#include "stage/banner_cells.h"
+#include "stage/banners/banner_cells.h"
 #include "stage/effect_cells.h"
 #include "stage/fly_item_cells.h"
 #include "stage/items/item_cells.h"

@@ -132,7 +132,8 @@ TEST(CharacterManager, TheViewFollowsBackOnlyWhereTheAreaAllowsIt) {
 
 TEST(CharacterManager, ABossTakesEverybodyWithItAndOnlyItsOwnExperienceIsPaid) {
   const DummySetup minion{.place = {100, 430}, .experience = 7};
-  Dojo dojo({.dummies = {{.experience = 50, .isAllKo = true}, minion, minion, minion, minion}, .door = {}});
+  const DummySetup lurker{.experience = 7, .startActionX = 100};  // Has a slot, but has not entered.
+  Dojo dojo({.dummies = {{.experience = 50, .isAllKo = true}, minion, lurker, minion, minion}, .door = {}});
   dojo.Defeat(0);
   dojo.Step(2);
   EXPECT_EQ(dojo.Screen().GetCharacterManager().GetKillCount(), 5);

@@ -73,6 +73,17 @@ TEST(ActionScreenInput, NoKeyStaysHeldBehindTheTitleDialog) {
   EXPECT_EQ(dojo.WaitForExit().screenKbn, ScreenKbn::Title);
 }
 
+TEST(ActionScreenInput, ACancelledTouchLetsGoOfThePad) {
+  Dojo dojo({.dummies = {{}}});
+  dojo.input.BeginTouch(1, {20, 375});
+  dojo.Step(3);
+  const float x = dojo.Hero().GetX();
+  ASSERT_LT(x, 400);
+  dojo.input.EndTouch(1, TouchPhase::Canceled);
+  dojo.Step(10);
+  EXPECT_EQ(dojo.Hero().GetX(), x);
+}
+
 TEST(ActionScreenInput, TheMenuKeyPausesTheStoryAndOtherwiseSwitchesDrinksOnceAPress) {
   Dojo story({.dummies = {{}}});
   story.Foe().Strike(AttackDownKbn::Down);
@@ -189,6 +200,28 @@ TEST(ActionScreenEndings, TheNextStageOfARunBeginsStrongerAndRested) {
   EXPECT_EQ(record.Energy, EnergyMax);
   EXPECT_EQ(dojo.Save().offence, 35 + 9);
   EXPECT_EQ(dojo.Save().defence, 2 + 8);
+}
+
+TEST(ActionScreenEndings, AKnockOutUnderTheClearBannerEndsARunOnlyOnItsLastLife) {
+  for (const int lives : {0, 1}) {
+    // The stage is cleared with the first kill, and meanwhile the second dummy fells the hero.
+    Dojo dojo({.mode = GameModeKbn::Easy,
+               .power = 1,
+               .lives = lives,
+               .dummies = {{}, {.place = {300, 430}}},
+               .stops = {{ScreenWidth, 1}},
+               .door = NoDoor});
+    dojo.Foe(0).SetPower(1);
+    dojo.Hit({AttackKey});
+    dojo.WaitUntil([&] { return dojo.Foe(0).GetActionKbn() == EnemyActionKbn::Ko; }, "the knock-out");
+    dojo.Foe(1).Strike(AttackDownKbn::Down);
+    dojo.WaitUntil([&] { return dojo.Hero().IsLost(); }, "the hero to be lost");
+    ASSERT_EQ(Banner(dojo), ImageStringKbn::Start);
+
+    const ScreenRequest& exit = dojo.WaitForExit();
+    EXPECT_EQ(exit.screenKbn, lives > 0 ? ScreenKbn::Main : ScreenKbn::Highscore);
+    EXPECT_EQ(exit.data->LifeCount, 0);
+  }
 }
 
 TEST(ActionScreenEndings, AStoryKnockOutCostsHalfTheStagesMoney) {

@@ -8,11 +8,11 @@
 #include "enemies/enemy_factory.h"
 #include "frame/game_property.h"
 #include "frame/transition_data.h"
+#include "stage/banners/strings_manager.h"
 #include "stage/character_manager.h"
 #include "stage/enemy.h"
 #include "stage/stage_manager.h"
 #include "stage/status/status_manager.h"
-#include "stage/strings_manager.h"
 #include "support/headless_host.h"
 
 namespace dolgaran {

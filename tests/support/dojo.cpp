@@ -39,7 +39,8 @@ constexpr std::array<FacePoint, 1> DummyFaces{};
 }  // namespace
 
 Dummy::Dummy(const DummySetup& setup)
-    : Enemy(DummyKind, {.life = setup.life,
+    : Enemy(DummyKind, {.startActionX = setup.startActionX,
+                        .life = setup.life,
                         .offence = 20,
                         .experience = setup.experience,
                         .isAllKo = setup.isAllKo,

@@ -14,6 +14,7 @@ struct DummySetup {
   int experience = 0;
   ItemKbn drop = ItemKbn::Null;
   bool isAllKo = false;
+  int startActionX = 0;  // It enters when the view gets this far.
 };
 
 // An enemy with no mind of its own. It stands where it is put, and strikes only when told to.

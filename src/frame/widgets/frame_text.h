@@ -30,9 +30,7 @@ class FrameText {
   Point GetPosition() const { return frameText.back().GetPosition(); }
   void ChangePosition(Point position);
   void ChangePositionX(float x) { ChangePosition({x, GetPosition().y}); }
-  void ChangePositionY(float y) { ChangePosition({GetPosition().x, y}); }
   void AddPosition(Point offset) { ChangePosition(GetPosition() + offset); }
-  void AddPositionX(float addX) { AddPosition({addX, 0}); }
   void AddPositionY(float addY) { AddPosition({0, addY}); }
 
   void Destroy();

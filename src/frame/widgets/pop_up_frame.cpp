@@ -28,22 +28,19 @@ void PopUpFrame::Close() {
   if (IsShown()) state = State::Shrinking;
 }
 
-PopUpFrame::Step PopUpFrame::Loop() {
+bool PopUpFrame::Loop() {
   if (state == State::Growing) {
     // A frame that is opened again while at full size has no further to grow.
     if (dialogImage.GetScale().x < 1) AddScale(DialogAddScale);
-    if (dialogImage.GetScale().x < 1) return Step::Nothing;
-    state = State::Open;
-    return Step::Opened;
+    if (dialogImage.GetScale().x >= 1) state = State::Open;
+    return IsOpen();
   }
   if (state == State::Shrinking) {
     AddScale(-DialogAddScale);
-    if (dialogImage.GetScale().x > DialogInitScale) return Step::Nothing;
-    state = State::Hidden;
-    dialogImage.SetActive(false);
-    return Step::Closed;
+    if (dialogImage.GetScale().x <= DialogInitScale) state = State::Hidden;
+    dialogImage.SetActive(IsShown());
   }
-  return Step::Nothing;
+  return false;
 }
 
 Rect PopUpFrame::GetRect() const {

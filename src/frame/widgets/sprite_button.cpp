@@ -81,18 +81,8 @@ void SpriteButton::ChangePositionX(int x) {
   buttonImage.ChangePositionX(static_cast<float>(x));
 }
 
-void SpriteButton::ChangePositionY(int y) {
-  MovePosition(0, y - touchArea.y);
-  buttonImage.ChangePositionY(static_cast<float>(y));
-}
-
 Point SpriteButton::GetCursorPosition() const {
   return {touchArea.x - SpriteCursor::GetCursorWidth() / 2, touchArea.y + ButtonHeight / 2};
-}
-
-void SpriteButton::Destroy() {
-  buttonImage.Destroy();
-  buttonLabel.Destroy();
 }
 
 void SpriteButton::SetSwitch(SwitchKbn kbn) {

@@ -66,11 +66,8 @@ class SpriteButton {
   void MoveCenterPosition();
   void MovePosition(int addX, int addY);
   void ChangePositionX(int x);
-  void ChangePositionY(int y);
   // Where a selection cursor just touches the button's left side.
   Point GetCursorPosition() const;
-
-  void Destroy();
 
  private:
   enum class SwitchKbn { On, Off, Disable };

@@ -11,7 +11,6 @@ class GameProperty;
 class SpriteCursor {
  public:
   static constexpr int GetCursorWidth() { return CursorImageRect.front().width; }
-  static constexpr int GetCursorHeight() { return CursorImageRect.front().height; }
 
   SpriteCursor() = default;
   SpriteCursor(Point position, const GameProperty& gameProperty, Canvas canvas, CursorKbn kbn = CursorKbn::Right);

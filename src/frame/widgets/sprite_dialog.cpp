@@ -107,7 +107,7 @@ void SpriteDialog::Loop() {
   if (frame.IsOpen()) {
     cursor.Loop();
     if (IsTyping()) TypingLoop();
-  } else if (frame.Loop() == PopUpFrame::Step::Opened) {
+  } else if (frame.Loop()) {
     contentCanvas.SetActive(true);
     if (inputField) inputField->SetFocus(true);
   }

@@ -4,6 +4,7 @@
 
 #include "frame/utility.h"
 #include "frame/widgets/frame_text.h"
+#include "stage/story_flow.h"
 
 namespace dolgaran {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 constexpr Point PositionStartString{328, ScreenHeight};
 constexpr int StringHeight = 48;
 constexpr int ScrollSpeed = 2;
-constexpr int ClosingEventId = 11006;
 
 std::vector<std::string> MakeStaffRollStringList(const Settings& settings) {
   std::vector<std::string> lines{"　　Staff", "", ""};
@@ -45,7 +45,7 @@ void ScreenEndroll::Loop() {
     return;
   }
   const int scriptNo = gameProperty.saveData.scenarioKbn;
-  FadeOutBlack(ScreenKbn::Event, TransitionData::ForEvent(scriptNo, ClosingEventId, charaTextures));
+  FadeOutBlack(ScreenKbn::Event, TransitionData::ForEvent(scriptNo, ClosingEventKbn, charaTextures));
 }
 
 }  // namespace dolgaran

@@ -55,7 +55,6 @@ class SpriteItem final : public SpriteBaseItem {
   void ChangeGoRight();
   void ChangeGoLeft();
   void ChangeBattleMark() { ChangeKind(ItemKbn::BattleMark); }
-  bool IsBattleMark() const { return itemKbn == ItemKbn::BattleMark; }
 
  private:
   bool IsStockedIn(GameModeKbn gameModeKbn) const;

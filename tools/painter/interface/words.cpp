@@ -4,7 +4,7 @@
 #include "painter/common/text.h"
 #include "painter/interface/house_style.h"
 #include "painter/interface/pictures.h"
-#include "stage/banner_cells.h"
+#include "stage/banners/banner_cells.h"
 #include "stage/status/style_cells.h"
 
 namespace dolgaran::painter {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "host/object.h"
-#include "stage/bonus_tally.h"
+#include "stage/banners/bonus_tally.h"
 
 namespace dolgaran {
 

@@ -1,10 +1,10 @@
-#include "stage/bonus_tally.h"
+#include "stage/banners/bonus_tally.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "frame/utility.h"
-#include "stage/banner_cells.h"
+#include "stage/banners/banner_cells.h"
 #include "stage/sprite_character.h"
 
 namespace dolgaran {

@@ -1,10 +1,10 @@
-#include "stage/strings_manager.h"
+#include "stage/banners/strings_manager.h"
 
 #include <algorithm>
 
 #include "frame/game_property.h"
 #include "frame/utility.h"
-#include "stage/banner_cells.h"
+#include "stage/banners/banner_cells.h"
 #include "stage/sprite_character.h"
 #include "stage/status/status_manager.h"
 
@@ -18,6 +18,10 @@ constexpr int StageRestX = 320;
 constexpr int StageNoX = 520;
 constexpr int StartClearStartX = 920;
 constexpr int StartClearRestX = 400;
+
+// A word covers this fraction of its remaining way in a frame.
+constexpr int StageSlideLag = 16;
+constexpr int StartClearSlideLag = 12;
 
 constexpr float QuickFade = 0.05F;
 constexpr float SlowFade = 0.025F;
@@ -91,14 +95,14 @@ bool StringsManager::ImageDrawLoop(StatusManager& status) {
 }
 
 void StringsManager::ComeIn() {
-  imageStage.Change((StageRestX - imageStage.x) / 16, QuickFade);
+  imageStage.Change((StageRestX - imageStage.x) / StageSlideLag, QuickFade);
   imageStageNo.Change(0, SlowFade);
-  if (imageStringWaitCnt > StartClearDelay)
-    imageStartClear.Change((StartClearRestX - imageStartClear.x) / 12, QuickFade);
+  if (imageStringWaitCnt <= StartClearDelay) return;
+  imageStartClear.Change((StartClearRestX - imageStartClear.x) / StartClearSlideLag, QuickFade);
 }
 
 void StringsManager::Leave() {
-  const int step = (ScreenWidth - imageStage.x) / 16;
+  const int step = (ScreenWidth - imageStage.x) / StageSlideLag;
   imageStage.Change(step, -SlowFade);
   imageStageNo.Change(step, -SlowFade);
   imageStartClear.Change(-step, -SlowFade);
