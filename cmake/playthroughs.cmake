@@ -21,7 +21,7 @@ foreach(hero RANGE 1)
   endforeach()
 endforeach()
 
-foreach(seed RANGE 1 3)
+foreach(seed RANGE 1 10)
   dolgaran_playthrough(story.seed${seed} story --seed ${seed})
 endforeach()
 dolgaran_playthrough(tour tour)
