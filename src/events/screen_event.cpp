@@ -267,7 +267,6 @@ bool ScreenEvent::KeyUp(KeyCode keyCode) {
 void ScreenEvent::KeyNotPressed() {
   skipFlg = false;
   skipPressCount = 0;
-  screenSave->KeyNotPressed();
 }
 
 void ScreenEvent::TouchOkButton(int /*no*/, std::string_view /*str*/) {

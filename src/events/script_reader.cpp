@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <utf8cpp/utf8.h>
 
-#include <charconv>
 #include <utility>
 
 #include "frame/text_fields.h"
@@ -27,12 +26,8 @@ std::string WithPlainLineEnds(std::string_view text) {
 }
 
 int ParseNumber(std::string_view field) {
-  std::string_view digits = Trim(field);
-  if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
-  int number = 0;
-  const char* const end = digits.data() + digits.size();
-  const auto [rest, error] = std::from_chars(digits.data(), end, number);
-  if (error != std::errc{} || rest != end) throw ScriptError(fmt::format("\"{}\" is not a number", field));
+  const auto [number, error] = ReadNumber(field);
+  if (error != std::errc{}) throw ScriptError(fmt::format("\"{}\" is not a number", field));
   return number;
 }
 

@@ -1,6 +1,7 @@
 #include "frame/text_fields.h"
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 
 namespace dolgaran {
@@ -24,6 +25,15 @@ std::string_view Trim(std::string_view text) {
     }
   }
   return text;
+}
+
+NumberField ReadNumber(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (end != text.data() + text.size()) return {.error = std::errc::invalid_argument};
+  return {value, error};
 }
 
 }  // namespace dolgaran

@@ -21,8 +21,9 @@ constexpr float LightAlpha(int lightCount) {
 }
 
 StageSetup SetUp(const Scene& scene, const GameProperty& gameProperty, std::vector<Texture> handedOn) {
+  constexpr int FarSlowdown = 4;
   StageSetup setup{.scenery = scene.scenery, .layout = {.stageStartX = scene.startX}};
-  if (scene.isFarFromStart) std::get<Layers>(setup.scenery).far.startX = scene.startX / 4;
+  if (scene.isFarFromStart) std::get<Layers>(setup.scenery).far.startX = scene.startX / FarSlowdown;
   if (scene.sheets.empty()) setup.enemyTexture = std::move(handedOn);
   for (const std::string_view path : scene.sheets) setup.enemyTexture.push_back(gameProperty.LoadTexture(path));
   return setup;

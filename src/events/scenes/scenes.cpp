@@ -46,6 +46,9 @@ constexpr Layers TowerTop{.front = "Image/background/bg0906"};
 
 // The view's x when it shows the right end of an area's picture.
 constexpr int RightEnd(int stageKbn) { return AreaWidth(stageKbn) - ScreenWidth; }
+constexpr int StreetEnd = RightEnd(501);
+constexpr int YardEnd = RightEnd(803);
+constexpr int DojoMiddle = RightEnd(804) / 2;
 
 // The regulars of the cafe, by their sheet numbers.
 constexpr SceneActor AtTheCounter{Npc01, {280, 400}, Right, 0};
@@ -69,7 +72,7 @@ constexpr Scene StoryScenes[]{
     {.eventKbn = 10002, .scenery = Black},
     {.eventKbn = 10003, .scenery = Cafe, .music = BgmKbn::Shop,
      .actors = {AtTheCounter, Master(2), Koharu(3), Counter(10)}},
-    {.eventKbn = 10004, .scenery = DojoYard, .startX = RightEnd(803), .music = BgmKbn::Event1,
+    {.eventKbn = 10004, .scenery = DojoYard, .startX = YardEnd, .music = BgmKbn::Event1,
      .actors = {{Npc01, {830, 440}, Right, 0}, {Npc06, {760, 420}, Right, 2}, {Npc08, {690, 470}, Right, 3},
                 {Npc05, {300, 420}, Right, 4}}},
     {.eventKbn = 10005, .scenery = Black},
@@ -83,7 +86,7 @@ constexpr Scene StoryScenes[]{
      .actors = {{Npc01, {1480, 460}, Right, 0}, {Npc03, {1740, 430}, Left, 1}}},
     {.eventKbn = 10009, .scenery = Cafe, .music = BgmKbn::Shop,
      .actors = {AtTheCounter, Master(2), Koharu(3), Counter(10)}},
-    {.eventKbn = 10010, .scenery = DojoYard, .startX = RightEnd(803), .stopsMusic = true,
+    {.eventKbn = 10010, .scenery = DojoYard, .startX = YardEnd, .stopsMusic = true,
      .actors = {{Npc01, {830, 440}, Right, 0}, {Npc06, {760, 420}, Right, 2}, {Npc08, {690, 470}, Right, 3}}},
     {.eventKbn = 10011, .scenery = Dojo,
      .actors = {{Npc01, {400, 440}, Right, 0}, {Npc06, {300, 410}, Right, 2}, {Npc08, {200, 470}, Right, 3},
@@ -158,9 +161,9 @@ constexpr Scene StoryScenes[]{
      .actors = {{Npc00, {280, 450}, Right, HeroSheet}, {Npc27, {640, 440}, Left, 3, Posed},
                 {Npc17, {504, 424}, Left, 4, PoseEnded}, {Npc18, {-50, 420}, Right, 5},
                 {Npc19, {-64, 460}, Right, 6}, {Npc18, {-50, 440}, Right, 5}}},
-    {.eventKbn = 10602, .scenery = OfficeStreet, .startX = RightEnd(501), .music = BgmKbn::Main,
-     .actors = {{Npc26, {RightEnd(501) + 400, 380}, Right, 7}, {Npc14, {RightEnd(501) + 200, 380}, Right, 8},
-                {Npc15, {RightEnd(501) + 600, 400}, Right, 8}, {Npc14, {RightEnd(501) + 300, 440}, Right, 8}}},
+    {.eventKbn = 10602, .scenery = OfficeStreet, .startX = StreetEnd, .music = BgmKbn::Main,
+     .actors = {{Npc26, {StreetEnd + 400, 380}, Right, 7}, {Npc14, {StreetEnd + 200, 380}, Right, 8},
+                {Npc15, {StreetEnd + 600, 400}, Right, 8}, {Npc14, {StreetEnd + 300, 440}, Right, 8}}},
     {.eventKbn = 10603, .scenery = KaidosRoom, .music = BgmKbn::Main,
      .actors = {{Npc00, {280, 450}, Right, HeroSheet}, {Npc27, {560, 430}, Left, 3}, {Npc17, {640, 440}, Left, 4},
                 {Npc18, {220, 420}, Right, 5}, {Npc19, {180, 460}, Right, 6}, {Npc18, {140, 440}, Right, 5},
@@ -214,8 +217,8 @@ constexpr Scene StoryScenes[]{
      .actors = {AtTheCounter, Master(1), Counter(11)}},
     {.eventKbn = 10807, .sheets = npc_images::StartStage8, .scenery = DayPath, .music = BgmKbn::Stage8,
      .actors = {{Npc01, {280, 440}, Right, 0}, {Npc18, {500, 420}, Left, 1}, {Npc19, {620, 460}, Left, 2}}},
-    {.eventKbn = 10808, .scenery = DojoYard, .startX = RightEnd(803), .isFarFromStart = true, .music = BgmKbn::Boss,
-     .actors = {{Npc00, {RightEnd(803) + 280, 440}, Right, HeroSheet}, {Npc17, {RightEnd(803) + 500, 410}, Left, 4}}},
+    {.eventKbn = 10808, .scenery = DojoYard, .startX = YardEnd, .isFarFromStart = true, .music = BgmKbn::Boss,
+     .actors = {{Npc00, {YardEnd + 280, 440}, Right, HeroSheet}, {Npc17, {YardEnd + 500, 410}, Left, 4}}},
     {.eventKbn = 10809, .scenery = Dojo, .music = BgmKbn::Boss2,
      .actors = {{Npc00, {280, 440}, Right, HeroSheet}, {Npc32, {540, 460}, Left, 5},
                 {Npc08, {400, 410}, Left, 6, Posed}}},
@@ -224,13 +227,13 @@ constexpr Scene StoryScenes[]{
     {.eventKbn = 10901, .sheets = npc_images::ClearStage8, .scenery = Dojo, .startX = 50, .music = BgmKbn::Event2,
      .actors = {{Npc00, {330, 440}, Right, HeroSheet}, {Npc03, {570, 460}, Left, 3, Posed},
                 {Npc08, {450, 410}, Left, 2, Posed}}},
-    {.eventKbn = 10902, .scenery = DojoYard, .startX = RightEnd(803), .isFarFromStart = true,
-     .actors = {{Npc00, {RightEnd(803) + 600, 440}, Left, HeroSheet}, {Npc03, {RightEnd(803) + 80, 440}, Left, 3},
-                {Npc28, {RightEnd(803) + 260, 410}, Right, 4}, {Npc28, {RightEnd(803) + 180, 470}, Right, 4}}},
-    {.eventKbn = 10903, .scenery = DojoYard, .startX = RightEnd(803), .isFarFromStart = true,
-     .actors = {{Npc01, {RightEnd(803) + 400, 440}, Left, 0}, {Npc23, {RightEnd(803) - 40, 410}, Right, 5},
-                {Npc05, {RightEnd(803) - 80, 450}, Right, 6}, {Npc28, {RightEnd(803) + 320, 410}, Left, 4, Posed},
-                {Npc28, {RightEnd(803) + 260, 470}, Right, 4, Posed}}},
+    {.eventKbn = 10902, .scenery = DojoYard, .startX = YardEnd, .isFarFromStart = true,
+     .actors = {{Npc00, {YardEnd + 600, 440}, Left, HeroSheet}, {Npc03, {YardEnd + 80, 440}, Left, 3},
+                {Npc28, {YardEnd + 260, 410}, Right, 4}, {Npc28, {YardEnd + 180, 470}, Right, 4}}},
+    {.eventKbn = 10903, .scenery = DojoYard, .startX = YardEnd, .isFarFromStart = true,
+     .actors = {{Npc01, {YardEnd + 400, 440}, Left, 0}, {Npc23, {YardEnd - 40, 410}, Right, 5},
+                {Npc05, {YardEnd - 80, 450}, Right, 6}, {Npc28, {YardEnd + 320, 410}, Left, 4, Posed},
+                {Npc28, {YardEnd + 260, 470}, Right, 4, Posed}}},
     {.eventKbn = 10904, .scenery = Dojo, .startX = 50, .music = BgmKbn::Event3,
      .actors = {{Npc01, {370, 440}, Right, 0}, {Npc05, {570, 440}, Left, 6}, {Npc23, {210, 470}, Right, 5},
                 {Npc08, {450, 410}, Left, 2, Posed}}},
@@ -254,13 +257,13 @@ constexpr Scene StoryScenes[]{
     {.eventKbn = 11003, .scenery = Dojo, .music = BgmKbn::Event2,
      .actors = {{Npc01, {400, 440}, Right, 0}}},
     {.eventKbn = 11004, .scenery = Black, .stopsMusic = true},
-    {.eventKbn = 11005, .scenery = Dojo, .startX = RightEnd(804) / 2, .music = BgmKbn::Main,
-     .actors = {{Npc02, {RightEnd(804) / 2 + 300, 440}, Right, 5, Posed},
-                {Npc07, {RightEnd(804) / 2 + 600, 470}, Left, 5}, {Npc09, {RightEnd(804) / 2 + 440, 410}, Left, 5},
-                {Npc05, {RightEnd(804) / 2 + 160, 410}, Right, 4}}},
-    {.eventKbn = 11006, .scenery = DojoYard, .startX = RightEnd(803) - 100, .isFarFromStart = true,
+    {.eventKbn = 11005, .scenery = Dojo, .startX = DojoMiddle, .music = BgmKbn::Main,
+     .actors = {{Npc02, {DojoMiddle + 300, 440}, Right, 5, Posed},
+                {Npc07, {DojoMiddle + 600, 470}, Left, 5}, {Npc09, {DojoMiddle + 440, 410}, Left, 5},
+                {Npc05, {DojoMiddle + 160, 410}, Right, 4}}},
+    {.eventKbn = 11006, .scenery = DojoYard, .startX = YardEnd - 100, .isFarFromStart = true,
      .stopsMusic = true,
-     .actors = {{Npc01, {RightEnd(803) + 460, 440}, Left, 0}, {Npc05, {RightEnd(803) + 750, 500}, Left, 4}}},
+     .actors = {{Npc01, {YardEnd + 460, 440}, Left, 0}, {Npc05, {YardEnd + 750, 500}, Left, 4}}},
 };
 // clang-format on
 

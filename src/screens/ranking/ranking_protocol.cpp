@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <charconv>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -54,20 +52,6 @@ std::string GetRegistPlayCountData(const OptionData& options) {
   return data;
 }
 
-struct Number {
-  int value = 0;
-  std::errc error{};  // invalid_argument for what is no number at all.
-};
-
-Number ReadNumber(std::string_view text) {
-  text = Trim(text);
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (end != text.data() + text.size()) return {.error = std::errc::invalid_argument};
-  return {value, error};
-}
-
 std::optional<Row> ReadRow(std::string_view line) {
   constexpr std::size_t ColumnCount = 3;
   std::vector<std::string_view> cells = Split(line, ',');
@@ -79,7 +63,7 @@ std::optional<Row> ReadRow(std::string_view line) {
 std::optional<Board> ReadBoard(std::string_view text) {
   std::vector<std::string_view> lines = Split(text, '\r');
   lines.resize(1 + RankingCount);
-  const Number ownRank = ReadNumber(lines.front());
+  const NumberField ownRank = ReadNumber(lines.front());
   if (ownRank.error != std::errc{}) return std::nullopt;
 
   Board board{.netCount = ownRank.value};
@@ -87,7 +71,7 @@ std::optional<Board> ReadBoard(std::string_view text) {
   for (std::size_t index = 0; index < RankingCount; ++index) {
     std::optional<Row> row = ReadRow(lines[1 + index]);
     if (!row) return std::nullopt;
-    const Number score = ReadNumber(row->score);
+    const NumberField score = ReadNumber(row->score);
     if (score.error == std::errc::result_out_of_range) return std::nullopt;
 
     const bool isTie = index > 0 && score.value == scoreAbove;
