@@ -138,6 +138,8 @@ TEST_F(Map, AShopScrollsByArrowAndByKey) {
 
   game.Choose(DownArrow, 9);
   game.Choose(ShopUpArrow);
+  for (const KeyCode key : {Return, RightArrow, LeftArrow, Return}) game.Choose(key);
+  EXPECT_EQ(game.Save().money, 2000) << "to OK and back to CANCEL: each tap counts";
   for (const KeyCode key : {Return, UpArrow, RightArrow, Return}) game.Choose(key);
   EXPECT_EQ(game.Save().item[Index(ItemKbn::QuickUp)], 1);
   EXPECT_EQ(game.Save().money, 0);

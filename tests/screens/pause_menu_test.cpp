@@ -76,6 +76,14 @@ TEST_F(PauseMenuTest, AHeldReturnActsOnce) {
   EXPECT_EQ(game.audio.sounds.size(), 3);
 }
 
+TEST_F(PauseMenuTest, AStrayKeyDoesNotSwallowALaterReturn) {
+  game.StartAt(ScreenKbn::Map);
+  game.Choose("Menu");
+  game.Choose(KeyCode::Z);
+  game.Choose(KeyCode::Return);
+  EXPECT_FALSE(game.ShowsText("経験値"));
+}
+
 TEST_F(PauseMenuTest, OnTheMapOnlyStatItemsCanBeUsed) {
   Stock(ItemKbn::PowerMaxUp) = 1;
   game.StartAt(ScreenKbn::Map);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "frame/utility.h"
 #include "frame/widgets/frame_text.h"
+#include "screens/common/menu_look.h"
 #include "stage/story_flow.h"
 
 namespace dolgaran {
@@ -30,7 +30,7 @@ ScreenEndroll::ScreenEndroll(GameProperty& property, FadeKbn fadeKbn, const Tran
 }
 
 void ScreenEndroll::InitDraw() {
-  Utility::DrawImage(gameProperty.LoadTexture("Image/title"), {400, 100}, mainCanvas).SetAlpha(0.5F);
+  DrawTitleBackdrop(gameProperty, mainCanvas);
   scrollCanvas = mainCanvas.CreateCanvas();
   for (const std::string& line : MakeStaffRollStringList(gameProperty.settings)) {
     FrameText(line, TextSize, PositionStartString + Point{0, rollHeight}, PivotTopLeft, scrollCanvas);

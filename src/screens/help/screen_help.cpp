@@ -13,23 +13,27 @@ constexpr int FooterPositionY = 362;
 constexpr int CounterTextSize = 24;
 constexpr float PageTurnDistance = 100;
 
-constexpr std::array<ButtonLayout, 3> ButtonLayoutList{{
-    {.position = {600, FooterPositionY}, .kbn = ButtonKbn::Right, .margins = {55, 10, 25, 30}},
-    {.position = {150, FooterPositionY}, .kbn = ButtonKbn::Left, .margins = {25, 10, 55, 30}},
-    {.label = "タイトルへ戻る", .position = ScreenBase::ReturnPosition},
-}};
+constexpr Point PageNumberPosition{385, FooterPositionY};
+constexpr Point SlashPosition{400, FooterPositionY};
+constexpr Point PageCountPosition{440, FooterPositionY};
+constexpr ButtonLayout LeftButton{
+    .position = {150, FooterPositionY}, .kbn = ButtonKbn::Left, .margins = {25, 10, 55, 30}};
+constexpr ButtonLayout RightButton{
+    .position = {600, FooterPositionY}, .kbn = ButtonKbn::Right, .margins = {55, 10, 25, 30}};
 
 constexpr float GetPageOffset(int page) { return static_cast<float>(-ScreenWidth * page); }
 
 }  // namespace
 
+ScreenHelp::ScreenHelp(GameProperty& property, FadeKbn fadeKbn)
+    : PagedScreen(property, fadeKbn, KeyCode::LeftArrow, KeyCode::RightArrow) {}
+
 void ScreenHelp::InitDraw() {
   Utility::DrawText("Help", TextSizeTitle, TitlePosition, mainCanvas);
-  pageCounter = Utility::DrawNumberText(pageCnt + 1, CounterTextSize, {385, FooterPositionY}, mainCanvas);
-  Utility::DrawText("/", CounterTextSize, {400, FooterPositionY}, mainCanvas);
-  Utility::DrawNumberText(helpManager.GetPageCount(), CounterTextSize, {440, FooterPositionY}, mainCanvas);
-  for (const ButtonLayout& layout : ButtonLayoutList) buttons.Add(layout, mainCanvas, gameProperty);
-  buttons.InitDrawCursor(Return, mainCanvas, gameProperty);
+  pageCounter = Utility::DrawNumberText(pageCnt + 1, CounterTextSize, PageNumberPosition, mainCanvas);
+  Utility::DrawText("/", CounterTextSize, SlashPosition, mainCanvas);
+  Utility::DrawNumberText(helpManager.GetPageCount(), CounterTextSize, PageCountPosition, mainCanvas);
+  InitDrawButtons(LeftButton, RightButton);
 
   pageAllCanvas = mainCanvas.CreateCanvas();
   helpManager.DrawPages(pageAllCanvas);
@@ -43,7 +47,7 @@ void ScreenHelp::Loop() {
 bool ScreenHelp::Touch(Point position) {
   if (strip.IsScroll()) return false;
   if (Utility::CheckTouch(position, BodyRect)) dragX = position.x;
-  for (SpriteButton& button : buttons) button.ButtonTouch(position);
+  TouchButtons(position);
   return true;
 }
 
@@ -60,16 +64,9 @@ bool ScreenHelp::TouchMove(Point position) {
 
 bool ScreenHelp::TouchRelease(Point position) {
   if (strip.IsScroll()) return false;
-  if (dragX) {
-    SlideRelease(position.x);
-    return true;
-  }
-  for (const Button button : {Next, Previous, Return}) {
-    if (!buttons[button].ButtonRelease(position)) continue;
-    SelectLogic(button);
-    return true;
-  }
-  return false;
+  if (!dragX) return ReleaseButtons(position);
+  SlideRelease(position.x);
+  return true;
 }
 
 bool ScreenHelp::TouchCancel(Point position) {
@@ -77,37 +74,11 @@ bool ScreenHelp::TouchCancel(Point position) {
   return false;
 }
 
-bool ScreenHelp::KeyDown(KeyCode keyCode) {
-  if (IsDecideKey(keyCode)) {
-    buttons.PressOnly(Return);
-    return true;
-  }
-  if (keyCode != KeyCode::RightArrow && keyCode != KeyCode::LeftArrow) return false;
-  if (IsKeySleep()) return true;
-  const Button arrow = keyCode == KeyCode::RightArrow ? Next : Previous;
-  buttons[arrow].ButtonOn();
-  SelectLogic(arrow);
-  SetKeySleep();
-  return true;
-}
-
-bool ScreenHelp::KeyUp(KeyCode keyCode) {
-  if (IsDecideKey(keyCode)) {
-    SelectLogic(Return);
-  } else if (keyCode == KeyCode::RightArrow || keyCode == KeyCode::LeftArrow) {
-    buttons[keyCode == KeyCode::RightArrow ? Next : Previous].ButtonOff();
-  } else {
-    return false;
-  }
-  return true;
-}
-
-void ScreenHelp::SelectLogic(Button button) {
-  if (button == Return) return ReturnToTitle();
-  const int page = pageCnt + (button == Next ? 1 : -1);
-  if (strip.IsScroll() || page < 0 || page >= helpManager.GetPageCount()) return;
+bool ScreenHelp::TurnPage(int direction) {
+  const int page = pageCnt + direction;
+  if (strip.IsScroll() || page < 0 || page >= helpManager.GetPageCount()) return false;
   SlideToPage(page);
-  gameProperty.audio.PlaySound(SeKbn::CursorMove);
+  return true;
 }
 
 void ScreenHelp::SlideRelease(float x) {

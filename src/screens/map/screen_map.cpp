@@ -6,6 +6,7 @@
 #include <array>
 
 #include "frame/utility.h"
+#include "screens/common/arrow_targets.h"
 #include "stage/stage_manager.h"
 #include "stage/story_flow.h"
 
@@ -17,17 +18,15 @@ enum SelectLocationKbn { Save, Drug, Junk, Next };
 struct PlaceButton {
   ButtonLayout layout;
   std::string_view explanation;
-  SelectLocationKbn right;
-  SelectLocationKbn left;
-  SelectLocationKbn upOrDown;
+  ArrowTargets arrows;
 };
 
 constexpr int PlaceTextSize = 18;
 constexpr std::array<PlaceButton, 4> PlaceButtonList{{
-    {{"喫茶店", PlaceTextSize, {150, 352}, ButtonKbn::Middle}, "Saveを行える", Drug, Junk, Next},
-    {{"ドラッグストア", PlaceTextSize, {325, 352}, ButtonKbn::Middle}, "アイテムが購入可能", Junk, Save, Next},
-    {{"ジャンク屋", PlaceTextSize, {500, 352}, ButtonKbn::Middle}, "装備品が購入可能", Save, Drug, Next},
-    {{"", PlaceTextSize, {280, 408}, ButtonKbn::Large}, "次のアクションステージへ", Junk, Save, Drug},
+    {{"喫茶店", PlaceTextSize, {150, 352}, ButtonKbn::Middle}, "Saveを行える", {Next, Next, Drug, Junk}},
+    {{"ドラッグストア", PlaceTextSize, {325, 352}, ButtonKbn::Middle}, "アイテムが購入可能", {Next, Next, Junk, Save}},
+    {{"ジャンク屋", PlaceTextSize, {500, 352}, ButtonKbn::Middle}, "装備品が購入可能", {Next, Next, Save, Drug}},
+    {{"", PlaceTextSize, {280, 408}, ButtonKbn::Large}, "次のアクションステージへ", {Drug, Drug, Junk, Save}},
 }};
 
 constexpr ButtonLayout ExitButton{.label = "Title", .position = {6, 12}, .kbn = ButtonKbn::Small};
@@ -145,11 +144,7 @@ bool ScreenMap::KeyDown(KeyCode keyCode) {
   }
   if (IsKeySleep() || IsDecideKey(keyCode)) return true;
   if (!IsArrowKey(keyCode)) return false;
-
-  const PlaceButton& from = PlaceButtonList[placeButtons.GetLocation()];
-  SetStageSelectCursor(keyCode == KeyCode::RightArrow  ? from.right
-                       : keyCode == KeyCode::LeftArrow ? from.left
-                                                       : from.upOrDown);
+  SetStageSelectCursor(PlaceButtonList[placeButtons.GetLocation()].arrows.For(keyCode));
   SetKeySleep();
   return true;
 }

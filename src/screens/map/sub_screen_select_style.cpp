@@ -4,6 +4,7 @@
 
 #include "frame/game_property.h"
 #include "frame/utility.h"
+#include "player/style_kbn.h"
 #include "screens/help/help_texts.h"
 #include "stage/status/style_cells.h"
 
@@ -28,9 +29,8 @@ void SubScreenSelectStyle::InitDraw(Canvas canvas) {
   const Point corner{(ScreenWidth - ContentWidth) / 2, frame.GetRect().y};
   FrameText("型を選択してください", TextSize, {ScreenWidth / 2, corner.y + LabelPositionY}, contentCanvas);
   for (int styleKbn = 0; styleKbn < StyleCount; ++styleKbn) {
-    // The icon spells the style's name, so the button needs no label under it.
     const Point position = corner + ButtonPosition[styleKbn];
-    buttons.Add({.position = position, .kbn = ButtonKbn::Small}, contentCanvas, gameProperty);
+    buttons.Add({StyleNameList[styleKbn], TextSize, position, ButtonKbn::Small}, contentCanvas, gameProperty);
     Utility::DrawRawImage(gameProperty.image.style, position + IconOffset, StyleImageRect[styleKbn], contentCanvas);
   }
   buttons.Add({"戻る", TextSize, corner + ButtonPosition[LocationKbnReturn], ButtonKbn::Small}, contentCanvas,

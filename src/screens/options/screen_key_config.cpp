@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "frame/utility.h"
+#include "screens/common/menu_look.h"
 
 namespace dolgaran {
 namespace {
@@ -19,10 +20,14 @@ constexpr int HeaderY = 108;
 constexpr int VirtualButtonX = 320;
 constexpr int GamepadX = 440;
 constexpr int KeyboardX = 570;
-constexpr Point DefaultButtonPosition{32, 88};
+constexpr int FirstRowY = 144;
+constexpr int RowHeight = 40;
+constexpr Point CursorOffset{-32, 16};  // From a row's label.
+constexpr ButtonLayout DefaultButton{
+    .label = "デフォルトに戻す", .textSize = 16, .position = {32, 88}, .kbn = ButtonKbn::Middle};
 
-constexpr int GetRowY(int row) { return 144 + 40 * row; }
-constexpr Point GetRowCursorPosition(int row) { return {128, GetRowY(row) + 16}; }
+constexpr int GetRowY(int row) { return FirstRowY + RowHeight * row; }
+constexpr Point GetRowCursorPosition(int row) { return Point{LabelX, GetRowY(row)} + CursorOffset; }
 
 std::string_view GetVirtualButtonName(VirtualButtonKbn button) {
   constexpr std::array<std::string_view, 5> VirtualButtonStringList{"A", "B", "C", "D", "---"};
@@ -49,7 +54,7 @@ std::optional<int> FindBindable(KeyCode keyCode, int count, KeyCode (*codeOf)(in
 }  // namespace
 
 ScreenKeyConfig::ScreenKeyConfig(GameProperty& property, FadeKbn fadeKbn)
-    : ScreenBase(property, fadeKbn), keys(property.optionData.keys) {
+    : TouchScreen(property, fadeKbn), keys(property.optionData.keys) {
   gameProperty.audio.PlayBGM(BgmKbn::Main);
 }
 
@@ -66,9 +71,8 @@ void ScreenKeyConfig::InitDraw() {
 
   pad.InitDraw(mainCanvas, gameProperty);
   pad.AllTranslucentKeyColor();
-  defaultButton =
-      SpriteButton({"デフォルトに戻す", 16, DefaultButtonPosition, ButtonKbn::Middle}, mainCanvas, gameProperty);
-  returnButton = SpriteButton({.label = "タイトルへ戻る", .position = ReturnPosition}, mainCanvas, gameProperty);
+  defaultButton = SpriteButton(DefaultButton, mainCanvas, gameProperty);
+  returnButton = SpriteButton(TitleReturnButton, mainCanvas, gameProperty);
   Utility::DrawText("Key Config", TextSizeTitle, TitlePosition, mainCanvas);
   cursor = SpriteCursor(GetRowCursorPosition(locationKbn), gameProperty, mainCanvas);
 }

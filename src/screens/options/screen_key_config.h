@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "frame/screen_base.h"
 #include "frame/widgets/sprite_button.h"
 #include "frame/widgets/sprite_cursor.h"
 #include "frame/widgets/virtual_cross_key_manager.h"
+#include "screens/common/touch_screen.h"
 
 namespace dolgaran {
 
 // Binds the actions, one to a row: whatever is pressed goes to the selected row, in the column of its own device.
-class ScreenKeyConfig final : public ScreenBase, private IVirtualCrossKey {
+class ScreenKeyConfig final : public TouchScreen, private IVirtualCrossKey {
  public:
   ScreenKeyConfig(GameProperty& property, FadeKbn fadeKbn);
 
@@ -30,9 +30,6 @@ class ScreenKeyConfig final : public ScreenBase, private IVirtualCrossKey {
   bool Touch(Point position) override;
   bool TouchMove(Point position) override;
   bool TouchRelease(Point position) override;
-  bool MouseClick(Point position) override { return Touch(position); }
-  bool MouseMove(Point position) override { return TouchMove(position); }
-  bool MouseRelease(Point position) override { return TouchRelease(position); }
   bool KeyDown(KeyCode keyCode) override;
   bool KeyUp(KeyCode keyCode) override;
 

@@ -2,16 +2,24 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <utility>
 
 #include "frame/text_fields.h"
 #include "frame/utf8_text.h"
 #include "frame/utility.h"
+#include "screens/common/menu_look.h"
 
 namespace dolgaran {
 namespace {
 
 constexpr std::string_view CheckString = R"(!"#$%&'<>/;:.,@)";
+
+constexpr int CaptionY = 98;
+constexpr int NameY = 128;
+constexpr int NameTextSize = 24;
+constexpr ButtonLayout InputButton{.position = {SpriteButton::ButtonLargeX, 166}};
+constexpr ButtonLayout OutputButton{.label = "ニックネームを戻す", .position = {SpriteButton::ButtonLargeX, 232}};
 
 // Control characters are refused too: a carriage return would break the ranking's rows apart.
 bool CheckName(std::string_view name) {
@@ -35,26 +43,34 @@ ScreenNameInput::ScreenNameInput(GameProperty& property, FadeKbn fadeKbn)
 
 void ScreenNameInput::InitDraw() {
   Utility::DrawText("Name Input", TextSizeTitle, TitlePosition, mainCanvas);
-  DrawLine("ニックネーム", 98, mainCanvas);
-  inputName = DrawLine("", 128, mainCanvas);
-  inputName.SetTextSize(24);
-  notInputName = DrawLine("未入力", 128, mainCanvas);
-  DrawLine("以下の文字は禁則文字です ", 294, mainCanvas);
-  DrawLine(fmt::format(" [ {} ]", CheckString), 324, mainCanvas);
-  DrawLine("ﾆｯｸﾈｰﾑはﾈｯﾄﾗﾝｷﾝｸﾞで使用されます", 360, mainCanvas);
-
-  lengthError =
-      DrawLine(fmt::format("{} 文字以内で入力してください", OptionData::NameMaxLength), 400, mainCanvas, Colors::Red);
-  characterError = mainCanvas.CreateCanvas();
-  DrawLine("禁則文字が入力されています", 388, characterError, Colors::Red);
-  DrawLine("ニックネームを変更して下さい", 412, characterError, Colors::Red);
-
-  buttons.Add({.label = "タイトルへ戻る", .position = ReturnPosition}, mainCanvas, gameProperty);
-  buttons.Add({.position = {SpriteButton::ButtonLargeX, 166}}, mainCanvas, gameProperty);
-  buttons.Add({.label = "ニックネームを戻す", .position = {SpriteButton::ButtonLargeX, 232}}, mainCanvas, gameProperty);
+  DrawLine("ニックネーム", CaptionY, mainCanvas);
+  inputName = DrawLine("", NameY, mainCanvas);
+  inputName.SetTextSize(NameTextSize);
+  notInputName = DrawLine("未入力", NameY, mainCanvas);
+  InitDrawRules();
+  for (const ButtonLayout& layout : {TitleReturnButton, InputButton, OutputButton}) {
+    buttons.Add(layout, mainCanvas, gameProperty);
+  }
   buttons.InitDrawCursor(Return, mainCanvas, gameProperty);
   InitDrawInputFieldDialog(name);
   ShowName();
+}
+
+// What a name may be, and the complaints about one that is not.
+void ScreenNameInput::InitDrawRules() {
+  constexpr std::array RuleY{294, 324, 360};
+  constexpr int ErrorY = 400;
+  constexpr int HalfLine = 12;
+
+  DrawLine("以下の文字は禁則文字です ", RuleY[0], mainCanvas);
+  DrawLine(fmt::format(" [ {} ]", CheckString), RuleY[1], mainCanvas);
+  DrawLine("ﾆｯｸﾈｰﾑはﾈｯﾄﾗﾝｷﾝｸﾞで使用されます", RuleY[2], mainCanvas);
+
+  const std::string lengthRule = fmt::format("{} 文字以内で入力してください", OptionData::NameMaxLength);
+  lengthError = DrawLine(lengthRule, ErrorY, mainCanvas, Colors::Red);
+  characterError = mainCanvas.CreateCanvas();
+  DrawLine("禁則文字が入力されています", ErrorY - HalfLine, characterError, Colors::Red);
+  DrawLine("ニックネームを変更して下さい", ErrorY + HalfLine, characterError, Colors::Red);
 }
 
 void ScreenNameInput::ShowName() {

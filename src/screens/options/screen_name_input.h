@@ -25,6 +25,7 @@ class ScreenNameInput final : public ButtonScreen, private ISpriteDialog {
   void TouchOkButton(int no, std::string_view str) override;
   void InputFieldEndEdit(std::string_view str) override { TouchOkButton(0, str); }
 
+  void InitDrawRules();
   void ShowName();
   void EndLogic();
 

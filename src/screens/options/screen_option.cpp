@@ -3,35 +3,39 @@
 #include <string_view>
 
 #include "frame/utility.h"
+#include "screens/common/arrow_targets.h"
+#include "screens/common/menu_look.h"
 
 namespace dolgaran {
 namespace {
 
-// A row, and the rows that the arrow keys lead to from it. The last is the return button's.
+enum LocationKbn { MasterVolume, BgmVolume, SeVolume, CurrentTime, Battery, Return };
+
 struct Location {
   std::string_view label;
   Point position;
-  int up;
-  int down;
-  int sideways;
+  ArrowTargets arrows;
 };
 constexpr std::array<Location, 6> LocationList{{
-    {"マスター音量", {100, 102}, 5, 1, 3},
-    {"BGM音量", {100, 196}, 0, 2, 4},
-    {"SE音量", {100, 290}, 1, 5, 4},
-    {"現在時刻表示", {450, 102}, 5, 4, 0},
-    {"バッテリー残量表示", {450, 196}, 3, 5, 1},
-    {"タイトルへ戻る", ScreenBase::ReturnPosition, 2, 0, 5},
+    {"マスター音量", {100, 102}, {Return, BgmVolume, CurrentTime, CurrentTime}},
+    {"BGM音量", {100, 196}, {MasterVolume, SeVolume, Battery, Battery}},
+    {"SE音量", {100, 290}, {BgmVolume, Return, Battery, Battery}},
+    {"現在時刻表示", {450, 102}, {Return, Battery, MasterVolume, MasterVolume}},
+    {"バッテリー残量表示", {450, 196}, {CurrentTime, Return, BgmVolume, BgmVolume}},
+    {TitleReturnButton.label, TitleReturnButton.position, {SeVolume, MasterVolume, Return, Return}},
 }};
+
+// From a row's label.
+constexpr Point CursorOffset{-SpriteCursor::GetCursorWidth() / 2, 12};
+constexpr Point VolumeOffset{22, 32};
+constexpr Point SwitchOffset{64, 32};
 
 constexpr int RowWidth = 350;
 constexpr int RowHeight = 94;
 constexpr int LvBtnSize = 42;
 constexpr int ButtonOnOffSpaceWidth = 120;
 
-constexpr Point GetRowCursorPosition(int row) {
-  return LocationList[row].position + Point{-SpriteCursor::GetCursorWidth() / 2, 12};
-}
+constexpr Point GetRowCursorPosition(int row) { return LocationList[row].position + CursorOffset; }
 
 constexpr Rect BoxAt(Point corner, int width, int height) {
   return {static_cast<int>(corner.x), static_cast<int>(corner.y), width, height};
@@ -41,10 +45,12 @@ constexpr Rect BoxAt(Point corner, int width, int height) {
 
 ScreenOption::ScreenOption(GameProperty& property, FadeKbn fadeKbn)
     : ScreenBase(property, fadeKbn),
-      volumeRowList{{{property.optionData.volumeLevel, {122, 134}},
-                     {property.optionData.volumeBGM, {122, 228}},
-                     {property.optionData.volumeSE, {122, 322}}}},
-      switchRowList{{{property.optionData.timeView, {514, 134}}, {property.optionData.batteryView, {514, 228}}}} {
+      volumeRowList{{{property.optionData.volumeLevel, LocationList[MasterVolume].position + VolumeOffset},
+                     {property.optionData.volumeBGM, LocationList[BgmVolume].position + VolumeOffset},
+                     {property.optionData.volumeSE, LocationList[SeVolume].position + VolumeOffset}}},
+      switchRowList{{{property.optionData.timeView, LocationList[CurrentTime].position + SwitchOffset},
+                     {property.optionData.batteryView, LocationList[Battery].position + SwitchOffset}}},
+      locationKbn(Return) {
   gameProperty.audio.PlayBGM(BgmKbn::Main);
 }
 
@@ -54,7 +60,7 @@ void ScreenOption::InitDraw() {
     row.buttonList = {draw({"ON", TextSize, row.corner, ButtonKbn::Small}),
                       draw({"OFF", TextSize, row.corner + Point{ButtonOnOffSpaceWidth, 0}, ButtonKbn::Small})};
   }
-  returnButton = draw({.label = LocationList.back().label, .position = ReturnPosition});
+  returnButton = draw(TitleReturnButton);
   for (VolumeRow& row : volumeRowList) {
     // From the right, so that each arrow's tip lies over its neighbour.
     for (int level = MaxVolume; level > 0; --level) {
@@ -64,7 +70,7 @@ void ScreenOption::InitDraw() {
   ShowOptions();
 
   Utility::DrawText("Option", TextSizeTitle, TitlePosition, mainCanvas);
-  for (int row = 0; row < LocationKbnReturn; ++row) {
+  for (int row = 0; row < Return; ++row) {
     Utility::DrawTextLeft(LocationList[row].label, TextSize, LocationList[row].position, mainCanvas);
   }
   cursor = SpriteCursor(returnButton.GetCursorPosition(), gameProperty, mainCanvas);
@@ -93,11 +99,11 @@ bool ScreenOption::Touch(Point position) {
 
 bool ScreenOption::TouchMove(Point position) {
   if (returnButton.IsWithinRange(position)) {
-    SetLocation(LocationKbnReturn);
+    SetLocation(Return);
     returnButton.ButtonOn();
     return true;
   }
-  for (int row = 0; row < LocationKbnReturn; ++row) {
+  for (int row = 0; row < Return; ++row) {
     if (!Utility::CheckTouch(position, BoxAt(GetRowCursorPosition(row), RowWidth, RowHeight))) continue;
     SetLocation(row);
     return true;
@@ -118,37 +124,30 @@ bool ScreenOption::KeyDown(KeyCode keyCode) {
     StepSelectedRow();
     return true;
   }
-  const Location& location = LocationList[locationKbn];
-  switch (keyCode) {
-    case KeyCode::UpArrow: SetLocation(location.up); break;
-    case KeyCode::DownArrow: SetLocation(location.down); break;
-    case KeyCode::RightArrow:
-    case KeyCode::LeftArrow: SetLocation(location.sideways); break;
-    default: return false;
-  }
+  if (!IsArrowKey(keyCode)) return false;
+  SetLocation(LocationList[locationKbn].arrows.For(keyCode));
   SetKeySleep();
   return true;
 }
 
 bool ScreenOption::KeyUp(KeyCode keyCode) {
   if (!IsDecideKey(keyCode)) return false;
-  if (locationKbn == LocationKbnReturn) ReturnLogic();
+  if (locationKbn == Return) ReturnLogic();
   return true;
 }
 
 void ScreenOption::SetLocation(int location) {
   locationKbn = location;
   returnButton.ButtonOff();
-  cursor.SetLocation(location == LocationKbnReturn ? returnButton.GetCursorPosition() : GetRowCursorPosition(location));
+  cursor.SetLocation(location == Return ? returnButton.GetCursorPosition() : GetRowCursorPosition(location));
 }
 
 void ScreenOption::StepSelectedRow() {
-  const int volumeRowCount = static_cast<int>(volumeRowList.size());
-  if (locationKbn < volumeRowCount) {
+  if (locationKbn <= SeVolume) {
     int& level = volumeRowList[locationKbn].level;
     Change(level, (level + 1) % (MaxVolume + 1));
-  } else if (locationKbn < LocationKbnReturn) {
-    ViewSwitch& value = switchRowList[locationKbn - volumeRowCount].value;
+  } else if (locationKbn < Return) {
+    ViewSwitch& value = switchRowList[locationKbn - CurrentTime].value;
     Change(value, value == ViewSwitch::On ? ViewSwitch::Off : ViewSwitch::On);
   } else {
     returnButton.ButtonOn();

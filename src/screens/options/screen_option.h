@@ -15,7 +15,6 @@ class ScreenOption final : public ScreenBase {
 
  private:
   static constexpr int MaxVolume = 5;
-  static constexpr int LocationKbnReturn = 5;  // After the volume rows and the switch rows.
 
   struct VolumeRow {
     int& level;
@@ -49,7 +48,7 @@ class ScreenOption final : public ScreenBase {
   std::array<SwitchRow, 2> switchRowList;
   SpriteButton returnButton;
   SpriteCursor cursor;
-  int locationKbn = LocationKbnReturn;
+  int locationKbn;
 };
 
 }  // namespace dolgaran

@@ -24,8 +24,9 @@ constexpr std::array<GroupLabel, 3> GroupLabelList{
 }  // namespace
 
 void MenuEquipmentPage::InitPageDraw() {
-  for (const GroupLabel& label : GroupLabelList)
+  for (const GroupLabel& label : GroupLabelList) {
     FrameText(label.text, TextSize, label.position, PivotMiddleLeft, canvas);
+  }
   for (int row = 0; row < std::ssize(EquipmentRowCount); ++row) {
     for (int column = 0; column < EquipmentRowCount[row]; ++column) {
       const auto kbn = static_cast<EquipmentKbn>(buttons.GetCount());

@@ -61,11 +61,12 @@ void MenuTopPage::InitPageDraw() {
 
 void MenuTopPage::InitDrawGear() {
   constexpr Point LabelPosition{568, 178};
+  constexpr Point FirstIconPosition{548, 224};
   constexpr Point NameOffset{32, 0};
   constexpr int RowHeight = 52;
 
   FrameText("装備品", TextSize, LabelPosition, PivotMiddleLeft, canvas);
-  Point position{548, 224};
+  Point position = FirstIconPosition;
   for (Gear& gear : gearList) {
     const int sheetNo =
         &gear == &gearList.back() ? ImageLoader::ItemTextureNoItem : ImageLoader::ItemTextureNoEquipment;
@@ -78,12 +79,13 @@ void MenuTopPage::InitDrawGear() {
 void MenuTopPage::InitDrawSpecialMoves() {
   constexpr Point LabelPosition{124, 236};
   constexpr Point StylePosition{172, 220};
+  constexpr Point FirstLinePosition{96, 276};
   constexpr int LineHeight = 20;
 
   FrameText("型", TextSize, LabelPosition, PivotMiddleLeft, canvas);
   const Rect styleIcon = StyleImageRect[static_cast<int>(myChara.GetStyleKbn())];
   Utility::DrawRawImage(gameProperty.image.style, StylePosition, styleIcon, canvas);
-  Point position{84, 276};
+  Point position = FirstLinePosition;
   for (const std::string& line : myChara.GetStyleCommandList()) {
     FrameText(line, SmallTextSize, position, PivotMiddleLeft, canvas);
     position.y += LineHeight;

@@ -66,11 +66,13 @@ void DrawRow(const RankingProtocol::Row& row, Color color, int y, Canvas list) {
 void DrawRankingBoard(const RankingProtocol::Board& board, const OptionData& options, Canvas canvas, Canvas list,
                       int listTop) {
   constexpr int TextSize = 20;
+  constexpr Point NamePosition{CenterX, 102};
+  constexpr Point RankPosition{CenterX, 134};
   constexpr Color OwnRowColor{1, 1, 0.5F};
 
   const std::string_view name = Trim(options.name);
-  Utility::DrawText(name.empty() ? "あなたは" : fmt::format("{}さんは", name), TextSize, {CenterX, 102}, canvas);
-  Utility::DrawText(fmt::format("第{}位です", board.netCount), TextSize, {CenterX, 134}, canvas);
+  Utility::DrawText(name.empty() ? "あなたは" : fmt::format("{}さんは", name), TextSize, NamePosition, canvas);
+  Utility::DrawText(fmt::format("第{}位です", board.netCount), TextSize, RankPosition, canvas);
 
   int y = listTop;
   for (const RankingProtocol::Row& row : board.netData) {
@@ -82,7 +84,9 @@ void DrawRankingBoard(const RankingProtocol::Board& board, const OptionData& opt
 void DrawRankingError(ErrorKbn error, Canvas canvas) {
   constexpr int TextSize = 21;
   constexpr int LineHeight = 24;
-  int y = 80;
+  constexpr int FirstLineY = 80;
+
+  int y = FirstLineY;
   for (const std::string_view line : GetErrorLines(error)) {
     Utility::DrawText(line, TextSize, {CenterX, y}, canvas);
     y += LineHeight;

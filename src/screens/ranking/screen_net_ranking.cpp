@@ -1,6 +1,7 @@
 #include "screens/ranking/screen_net_ranking.h"
 
 #include "frame/utility.h"
+#include "screens/common/menu_look.h"
 #include "screens/ranking/ranking_board_view.h"
 #include "stage/status/status_manager.h"
 #include "stage/status/style_cells.h"
@@ -12,14 +13,17 @@ using RankingProtocol::ErrorKbn;
 
 constexpr int ConnectMaxTime = 600;
 constexpr Rect BodyRect{120, 174, 560, 216};
-constexpr Point UpButtonPosition{620, 126};
-constexpr Point DownButtonPosition{620, BodyRect.y + BodyRect.height};
 constexpr TouchMargins UpDownButtonAddRect{30, 20, 30, 30};
+constexpr ButtonLayout UpButton{.position = {620, 126}, .kbn = ButtonKbn::Up, .margins = UpDownButtonAddRect};
+constexpr ButtonLayout DownButton{
+    .position = {620, BodyRect.y + BodyRect.height}, .kbn = ButtonKbn::Down, .margins = UpDownButtonAddRect};
+constexpr ButtonLayout ConnectingIndicator{
+    .label = "接続中", .position = {ScreenWidth / 2, ScreenHeight / 2}, .kbn = ButtonKbn::Small};
 
 }  // namespace
 
 ScreenNetRanking::ScreenNetRanking(GameProperty& property, FadeKbn fadeKbn, const TransitionData& data)
-    : ScreenBase(property, fadeKbn),
+    : PagedScreen(property, fadeKbn, KeyCode::UpArrow, KeyCode::DownArrow),
       charaKbn(data.CharacterKbn),
       styleKbn(data.Mode),
       scroll(BodyRect.height, RankingRowHeight * RankingProtocol::RankingCount) {}
@@ -27,28 +31,25 @@ ScreenNetRanking::ScreenNetRanking(GameProperty& property, FadeKbn fadeKbn, cons
 void ScreenNetRanking::InitDraw() {
   resultCanvas = mainCanvas.CreateCanvas();
   DrawHeader();
-  connectingIndicator = SpriteButton({"接続中", TextSize, {400, 240}, ButtonKbn::Small}, mainCanvas, gameProperty);
+  connectingIndicator = SpriteButton(ConnectingIndicator, mainCanvas, gameProperty);
   connectingIndicator.MoveCenterPosition();
-
-  for (const auto& [position, kbn] :
-       {std::pair{UpButtonPosition, ButtonKbn::Up}, {DownButtonPosition, ButtonKbn::Down}}) {
-    buttons.Add({.position = position, .kbn = kbn, .margins = UpDownButtonAddRect}, mainCanvas, gameProperty)
-        .SetActive(false);
-  }
-  buttons.Add({.label = "タイトルへ戻る", .position = ReturnPosition}, mainCanvas, gameProperty);
-  buttons.InitDrawCursor(Return, mainCanvas, gameProperty);
-
+  InitDrawButtons(UpButton, DownButton);
+  for (const Button arrow : {Previous, Next}) buttons[arrow].SetActive(false);  // Until there is a board.
   ConnectRanking();
 }
 
 void ScreenNetRanking::DrawHeader() {
-  constexpr Rect TitleCharaFaceRect{0, 12, 48, 44};
-  constexpr float Y = TitlePosition.y + 14;  // Its middle, so that it hangs clear of the advert.
+  constexpr Point FacePosition{280, TitlePosition.y};
+  constexpr Point StylePosition{360, TitlePosition.y};
+  constexpr Point TextPosition{440, TitlePosition.y};
+  constexpr int HeaderTextSize = 24;
+
   const Texture face = gameProperty.LoadTexture(ImagePathMyCharaFace[charaKbn]);
   headerCanvas = mainCanvas.CreateCanvas();
-  Utility::DrawRawImage(face, {280, Y}, PivotMiddleLeft, TitleCharaFaceRect, headerCanvas);
-  Utility::DrawRawImage(gameProperty.image.style, {360, Y}, PivotMiddleLeft, StyleImageRect[styleKbn], headerCanvas);
-  Utility::DrawText("Net Ranking", 24, {440, Y}, PivotMiddleLeft, headerCanvas);
+  Utility::DrawRawImage(face, FacePosition, PivotMiddleLeft, ScoreFaceRect, headerCanvas);
+  Utility::DrawRawImage(gameProperty.image.style, StylePosition, PivotMiddleLeft, StyleImageRect[styleKbn],
+                        headerCanvas);
+  Utility::DrawText("Net Ranking", HeaderTextSize, TextPosition, PivotMiddleLeft, headerCanvas);
 }
 
 void ScreenNetRanking::ConnectRanking() {
@@ -106,7 +107,7 @@ bool ScreenNetRanking::Touch(Point position) {
     return true;
   }
   if (scroll.IsScroll()) return false;
-  for (SpriteButton& button : buttons) button.ButtonTouch(position);
+  TouchButtons(position);
   return true;
 }
 
@@ -122,47 +123,13 @@ bool ScreenNetRanking::TouchMove(Point position) {
 
 bool ScreenNetRanking::TouchRelease(Point position) {
   if (scroll.IsDragging()) return TouchCancel(position);
-  if (scroll.IsScroll()) return false;
-  if (buttons[Return].ButtonRelease(position)) ReturnLogic();
-  for (const Button arrow : {Up, Down}) {
-    if (buttons[arrow].ButtonRelease(position)) TurnPage(arrow);
-  }
-  return true;
+  return !scroll.IsScroll() && ReleaseButtons(position);
 }
 
 bool ScreenNetRanking::TouchCancel(Point /*position*/) {
   if (!scroll.IsDragging()) return false;
   scroll.SlideRelease();
   return true;
-}
-
-bool ScreenNetRanking::KeyDown(KeyCode keyCode) {
-  if (IsDecideKey(keyCode)) {
-    buttons.PressOnly(Return);
-    return true;
-  }
-  if (keyCode != KeyCode::UpArrow && keyCode != KeyCode::DownArrow) return false;
-  if (IsKeySleep() || !bodyCanvas) return true;
-  const Button arrow = keyCode == KeyCode::UpArrow ? Up : Down;
-  buttons.PressOnly(arrow);
-  TurnPage(arrow);
-  SetKeySleep();
-  return true;
-}
-
-bool ScreenNetRanking::KeyUp(KeyCode keyCode) {
-  if (IsDecideKey(keyCode)) {
-    ReturnLogic();
-  } else if (keyCode == KeyCode::UpArrow || keyCode == KeyCode::DownArrow) {
-    buttons[keyCode == KeyCode::UpArrow ? Up : Down].ButtonOff();
-  } else {
-    return false;
-  }
-  return true;
-}
-
-void ScreenNetRanking::TurnPage(Button arrow) {
-  if (scroll.TurnPage(arrow == Up ? -1 : 1)) gameProperty.audio.PlaySound(SeKbn::CursorMove);
 }
 
 void ScreenNetRanking::ReturnLogic() {

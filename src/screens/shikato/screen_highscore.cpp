@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/utility.h"
+#include "screens/common/menu_look.h"
 #include "stage/status/status_manager.h"
 #include "stage/status/style_cells.h"
 
@@ -22,14 +23,13 @@ struct Column {
 };
 constexpr std::array<Column, HeroCount> ColumnList{{{160, 44, 212, 220}, {560, 444, 612, 620}}};
 
-constexpr Rect CharaFaceRect{0, 12, 48, 44};
 constexpr int TableTop = 96;
 constexpr int TableTopUnderResult = 152;
 constexpr int TableBottom = 400;
 constexpr int ScoreTextSize = 18;
 
 constexpr int HighscoreTextSize = 16;
-constexpr Point HighscoreAdjust{84, 20};  // From the left end of its entry, to just below the score.
+constexpr Point HighscoreAdjust{64, 20};  // From the left end of its entry, to just under the score.
 constexpr int HighscoreColorChangeCount = 50;
 constexpr int HighscoreViewMaxCount = 750;
 
@@ -58,7 +58,8 @@ bool ScreenHighscore::JudgementHighscore(int charaKbn) {
 void ScreenHighscore::InitDraw() {
   Utility::DrawText("Highscore", TextSizeTitle, TitlePosition, mainCanvas);
   if (resultCharaKbn) ResultDraw(*resultCharaKbn);
-  buttons.Add({.label = "タイトルへ戻る", .position = ReturnPosition}, mainCanvas, gameProperty);
+  if (highscoreFlg) DrawHighscoreMark(*resultCharaKbn);
+  buttons.Add(TitleReturnButton, mainCanvas, gameProperty);
   for (int charaKbn = 0; charaKbn < HeroCount; ++charaKbn) {
     DrawColumn(charaKbn, resultCharaKbn ? TableTopUnderResult : TableTop);
   }
@@ -67,20 +68,29 @@ void ScreenHighscore::InitDraw() {
 
 void ScreenHighscore::ResultDraw(int charaKbn) {
   constexpr int BaseY = 132;
+  constexpr Point LabelPosition{128, BaseY};
+  constexpr Point FacePosition{260, BaseY};
+  constexpr Point StylePosition{332, BaseY};
+  constexpr Point ScoreLabelRight{480, BaseY};
+  constexpr Point ScoreRight{624, BaseY};
+  constexpr Point LineStart{128, 140};
+  constexpr int LineEndX = 640;
+  constexpr int LineWidth = 2;
   constexpr Color LabelColor{1, 0.7F, 0.8F};
 
   const SaveData& run = gameProperty.saveData;
   const Texture face = gameProperty.LoadTexture(ImagePathMyCharaFace[charaKbn]);
-  Utility::DrawText("プレイ結果", TextSize, {128, BaseY}, PivotBottomLeft, mainCanvas, LabelColor);
-  Utility::DrawRawImage(face, {260, BaseY}, PivotBottomLeft, CharaFaceRect, mainCanvas);
-  Utility::DrawRawImage(gameProperty.image.style, {332, BaseY}, PivotBottomLeft, StyleImageRect[run.styleKbn],
+  Utility::DrawText("プレイ結果", TextSize, LabelPosition, PivotBottomLeft, mainCanvas, LabelColor);
+  Utility::DrawRawImage(face, FacePosition, PivotBottomLeft, ScoreFaceRect, mainCanvas);
+  Utility::DrawRawImage(gameProperty.image.style, StylePosition, PivotBottomLeft, StyleImageRect[run.styleKbn],
                         mainCanvas);
-  Utility::DrawText("score", TextSize, {480, BaseY}, PivotBottomRight, mainCanvas);
-  Utility::DrawText(std::to_string(run.experience), TextSize, {624, BaseY}, PivotBottomRight, mainCanvas);
-  Utility::DrawHorizonLine({128, 140}, 640, 2, Colors::White, mainCanvas);
+  Utility::DrawText("score", TextSize, ScoreLabelRight, PivotBottomRight, mainCanvas);
+  Utility::DrawText(std::to_string(run.experience), TextSize, ScoreRight, PivotBottomRight, mainCanvas);
+  Utility::DrawHorizonLine(LineStart, LineEndX, LineWidth, Colors::White, mainCanvas);
+}
 
-  if (!highscoreFlg) return;
-  const Point entry{ColumnList[charaKbn].styleX, RowY(TableTopUnderResult, run.styleKbn)};
+void ScreenHighscore::DrawHighscoreMark(int charaKbn) {
+  const Point entry{ColumnList[charaKbn].styleX, RowY(TableTopUnderResult, gameProperty.saveData.styleKbn)};
   highscoreText = Utility::DrawText("Highscore", HighscoreTextSize, entry + HighscoreAdjust, PivotMiddleLeft,
                                     mainCanvas, Colors::Red);
 }
@@ -88,7 +98,7 @@ void ScreenHighscore::ResultDraw(int charaKbn) {
 void ScreenHighscore::DrawColumn(int charaKbn, int top) {
   const Column& column = ColumnList[charaKbn];
   const Texture face = gameProperty.LoadTexture(ImagePathMyCharaFace[charaKbn]);
-  Utility::DrawRawImage(face, {column.faceX, top}, CharaFaceRect, mainCanvas);
+  Utility::DrawRawImage(face, {column.faceX, top}, ScoreFaceRect, mainCanvas);
   for (int styleKbn = 0; styleKbn < StyleCount; ++styleKbn) {
     const int y = RowY(top, styleKbn);
     const int best = gameProperty.optionData.highscore[OptionData::BoardIndex(charaKbn, styleKbn)];

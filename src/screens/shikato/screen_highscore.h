@@ -20,6 +20,7 @@ class ScreenHighscore final : public ButtonScreen {
 
   bool JudgementHighscore(int charaKbn);
   void ResultDraw(int charaKbn);
+  void DrawHighscoreMark(int charaKbn);
   void DrawColumn(int charaKbn, int top);
 
   std::optional<int> resultCharaKbn;

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include "frame/utility.h"
 #include "player/hero_limits.h"
+#include "screens/common/menu_look.h"
 #include "stage/stage_manager.h"
 #include "stage/status/status_manager.h"
 #include "stage/status/style_cells.h"
@@ -16,9 +19,6 @@ struct Caption {
   std::string_view text;
   Point position;
 };
-
-constexpr Point TitleImagePosition{400, 100};
-constexpr float TitleImageAlpha = 0.5F;
 
 constexpr std::array<Caption, 5> StepLabelList{{
     {"キャラクター選択", {140, 32}},
@@ -63,7 +63,7 @@ ScreenShikatoSelect::ScreenShikatoSelect(GameProperty& property, FadeKbn fadeKbn
 }
 
 void ScreenShikatoSelect::InitDraw() {
-  Utility::DrawImage(gameProperty.LoadTexture("Image/title"), TitleImagePosition, mainCanvas).SetAlpha(TitleImageAlpha);
+  DrawTitleBackdrop(gameProperty, mainCanvas);
   for (int location = 0; location < LocationCount; ++location) {
     const Caption& label = StepLabelList[location];
     steps[location].label = FrameText(label.text, TextSize, label.position, PivotTopLeft, mainCanvas);
@@ -82,7 +82,8 @@ void ScreenShikatoSelect::InitDrawPictureButtons() {
   for (int charaKbn = 0; charaKbn < HeroCount; ++charaKbn) {
     const Point corner = CharacterSelectPositionList[charaKbn];
     const Texture face = gameProperty.LoadTexture(ImagePathMyCharaFace[charaKbn]);
-    steps[Character].buttons.Add({.position = corner, .kbn = ButtonKbn::Small}, mainCanvas, gameProperty);
+    steps[Character].buttons.Add({std::to_string(charaKbn), TextSize, corner, ButtonKbn::Small}, mainCanvas,
+                                 gameProperty);
     steps[Character].pictures.push_back(
         Utility::DrawRawImage(face, corner + CharaFaceOffset, CharaFaceRect, mainCanvas));
   }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "frame/utility.h"
+#include "screens/common/arrow_targets.h"
 
 namespace dolgaran {
 namespace {
@@ -10,7 +11,9 @@ namespace {
 // The menu's entries, in the order in which they become available.
 enum LocationKbn { NormalStart, Help, NameInput, KeyConfig, Option, Exit, NormalLoad, StoryShikato, Highscore };
 
-// How many entries each layout has: at first, once a game is saved, and once the story is finished.
+enum Layout { FirstStart, GameSaved, StoryCleared };
+
+// How many entries each layout has.
 constexpr std::array GameProgressKbnButtonView{6, 7, 9};
 
 struct Entry {
@@ -19,8 +22,8 @@ struct Entry {
   ButtonKbn kbn;
   int startX;
   std::array<int, GameProgressKbnButtonView.size()> yByLayout;
-  int moveX;                          // Per frame of the slide.
-  std::array<LocationKbn, 4> arrows;  // Where Up, Down, Right and Left lead.
+  int moveX;  // Per frame of the slide.
+  ArrowTargets arrows;
 };
 
 constexpr std::array<Entry, 9> EntryList{{
@@ -66,7 +69,7 @@ void ScreenTitle::InitDraw() {
 
 void ScreenTitle::InitDrawButtons() {
   const bool isStoryCleared = gameProperty.optionData.gameProgressKbn != GameProgressKbn::Init;
-  const int layout = isStoryCleared ? 2 : loadScreen.IsValidSaveData() ? 1 : 0;
+  const Layout layout = isStoryCleared ? StoryCleared : loadScreen.IsValidSaveData() ? GameSaved : FirstStart;
   for (int location = 0; location < GameProgressKbnButtonView[layout]; ++location) {
     const Entry& entry = EntryList[location];
     const Point position{entry.startX, entry.yByLayout[layout]};
@@ -130,8 +133,7 @@ void ScreenTitle::BackKey() {
 }
 
 std::optional<int> ScreenTitle::GetArrowTarget(KeyCode arrow) {
-  const int direction = static_cast<int>(arrow) - static_cast<int>(KeyCode::UpArrow);
-  const int target = EntryList[buttons.GetLocation()].arrows[direction];
+  const int target = EntryList[buttons.GetLocation()].arrows.For(arrow);
   if (target < buttons.GetCount()) return target;
   // Not available yet: the nearest large button above it stands in.
   return NormalLoad < buttons.GetCount() ? NormalLoad : NormalStart;
