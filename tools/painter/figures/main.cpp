@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "painter/figures/cast/cast.h"
+#include "painter/figures/portraits/portraits.h"
 #include "painter/figures/sheets/layout.h"
 #include "painter/figures/sheets/preview.h"
 #include "painter/figures/sheets/sheet_painter.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) try {
 
   dolgaran::painter::Gallery gallery(argc, argv);
   for (const Sheet& sheet : cast) AddSheet(gallery, sheet);
+  AddPortraits(gallery);
   return gallery.PaintAll();
 } catch (const std::exception& error) {
   std::fprintf(stderr, "painter-figures: %s\n", error.what());

@@ -1,5 +1,6 @@
 // The Umibozu bikers of stages 3 and 4, who wear the crest of a wave, with their machines and their two leaders.
 #include "enemies/enemy_cells.h"
+#include "events/npc_cells.h"
 #include "painter/figures/cast/cast.h"
 #include "painter/figures/cast/enemy_sheet.h"
 #include "painter/figures/cast/motorbike.h"
@@ -90,6 +91,22 @@ Sheet MotorbikeSheet(const std::string& number, const Marks& machine) {
                            },
                        .rigid = true,
                        .keep = Sheet::Keep::Everything};
+  return sheet;
+}
+
+// The two who roar through the story's scenes, each drawn with his machine.
+Sheet RidersSheet() {
+  static constexpr auto Table = Together(Npc14Cells, Npc15Cells);
+  Sheet sheet{"Image/npc/npccharactor11", Table};
+  const auto seat = [&](int cell, const Costume& rider, const Pose& pose, const Marks& machine) {
+    sheet.costume = rider;
+    sheet.Draw(cell, {pose.Blown({-0.7, 0.2})});
+    sheet.Furnish(cell, Mapped(machine, Transform::At({RiderOffset, 0})));
+    sheet.pictures[cell].rigid = true;
+    sheet.Fix({cell});
+  };
+  seat(0, WhiteCoatBiker(), Riding().Shifted({0, 0}, 12).Arms({46, 92}, {30, 92}), RedMotorbike());
+  seat(1, HelmetBiker(), Riding().Shifted({0, 6}, 12).Arms({46, 92}, {30, 92}).Feeling(Shout), TealMotorbike());
   return sheet;
 }
 
@@ -276,6 +293,7 @@ std::vector<Sheet> BikerSheets() {
           HelmetSheet(),
           MotorbikeSheet("0204", RedMotorbike()),
           MotorbikeSheet("0205", TealMotorbike()),
+          RidersSheet(),
           TobiSheet(),
           DarumaSheet()};
 }

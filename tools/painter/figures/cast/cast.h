@@ -21,6 +21,17 @@ Costume Todoroki();
 Costume GaranZero();
 Costume Tentei();
 
+// Those who appear only in the story's scenes.
+Costume Master();
+Costume Koharu();
+Costume Gon();
+Costume Genzan();
+Costume Ren();
+Costume Katai();
+Costume Reika();
+Costume Inukai();
+Costume Otonashi();
+
 // The two Umibozu who ride.
 Costume WhiteCoatBiker();
 Costume HelmetBiker();
@@ -31,6 +42,8 @@ std::vector<Sheet> BikerSheets();
 std::vector<Sheet> GangsterSheets();
 std::vector<Sheet> SecuritySheets();
 std::vector<Sheet> RobotSheets();
+std::vector<Sheet> DojoSheets();
+std::vector<Sheet> TownsfolkSheets();
 
 std::vector<Sheet> Cast();
 

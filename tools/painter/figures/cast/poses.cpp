@@ -32,6 +32,8 @@ std::vector<Pose> Somersault(int count, double firstSpin) {
   return turns;
 }
 
+Pose Standing(Mood mood) { return {{0, 103, 0, 4, 48}, {0, mood}, {-8, 6}, {4, 14}, {-13, 0, 0, 0.75}, {9}}; }
+
 Pose Crouch() { return {{-14, 46, 34, 24, 40}, {8, Grim}, {-14, 72}, {22, 112}, {-26, 0, -38}, {18}, {0, 0.2}}; }
 
 Pose Tuck() {

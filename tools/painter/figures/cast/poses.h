@@ -17,6 +17,8 @@ std::vector<Pose> Somersault(int count, double firstSpin = 70);
 
 // Four turns of a body bowling along the floor.
 std::vector<Pose> Roll();
+// Standing at ease, with the arms hanging.
+Pose Standing(Mood mood);
 // Four strides under a given upper body.
 std::vector<Pose> Run(const Pose& upperBody);
 

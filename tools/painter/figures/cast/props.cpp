@@ -43,4 +43,34 @@ Marks Knife(double tilt) {
 
 Marks Knives() { return Knife(-26) + Knife(0) + Knife(26); }
 
+Marks Cup() {
+  return {Solid(White, Oval({23, 9}, 4.6, 4.6), {Patch(0x6a4430, Oval({23.6, 9}, 2, 2))}).Depth(0.5),
+          Solid(White, "5,17! 23,17! 21,6 17,2! 11,2! 7,6", {Flat(0x3878c8, Box(0, 12, 30, 14.4))}).Depth(2)};
+}
+
+Marks Tray() {
+  return {Solid(0x50d878, "8,9! 16,9! 18,29! 6,29!", {Line("15,12 15.6,20 16,27", 1.4, White.Alpha(0.7))}).Depth(2),
+          Solid(0xfff4d0, "6,29! 18,29! 16,34 12,36 8,34").Depth(1), Dot(0xe02838, {15, 37}, 3),
+          Solid(Steel, "-13,10! 35,10! 31,5.6! -9,5.6!").Depth(1.5)};
+}
+
+Marks Letter() {
+  return {
+      Solid(White, Box(12, -5, 46, 13), {Band(0xd83038, "29,-6 29,14", 2), Line("34,4 38,4.4 43,4", 2)}).Depth(1.5)};
+}
+
+Marks Fan(double tilt, double spread) {
+  constexpr int Ribs = 8;
+  constexpr double Length = 36;
+  std::vector<Vec> edge{{-4, 0}};
+  Marks ribs{Flat(Gold, Oval({}, Length + 4, Length + 4)), Flat(0xd82038, Oval({}, Length - 4, Length - 4)),
+             Patch(Gold, Oval({}, 11, 11))};
+  for (int rib = 0; rib <= Ribs; ++rib) {
+    const double angle = spread * (1.0 * rib / Ribs - 0.5);
+    edge.push_back(Vec::Polar(angle, Length));
+    if (spread > 40 || rib == Ribs / 2) ribs.push_back(Line("0,0 20,0 44,0", 0.7).Mapped(Transform{}.Rotate(angle)));
+  }
+  return Gripped({Solid(Gold, Polygon(edge), ribs).Depth(1.5)}, tilt);
+}
+
 }  // namespace dolgaran::painter::figures

@@ -12,5 +12,11 @@ Marks WoodenSword(double tilt);
 Marks Knife(double tilt);
 // Three, fanned between the fingers.
 Marks Knives();
+Marks Cup();
+// Lying on the palm, with a cream soda on it.
+Marks Tray();
+Marks Letter();
+// `spread` is the angle between its outer ribs.
+Marks Fan(double tilt, double spread);
 
 }  // namespace dolgaran::painter::figures

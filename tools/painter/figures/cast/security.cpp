@@ -323,8 +323,7 @@ Costume Todoroki() {
                Patch(Color(0xc8ecff, 0.4), Oval({1.6, -0.4}, 5, 4.6)), Band(Gold, "-3,-2 -7,-12 -5,-22", 0.5)},
       .shirt = Linen,
       .torso = Marks{Patch(0x8890a4, "2,50! 60,90! 60,5! -60,5! -60,90!", Buttons(Gold, 2, 18, 44, 3)), tails} +
-               OpenCoat(Cloth, 32, 22) + StandCollar(Linen, 14, 110) +
-               Marks{Solid(0xb82038, "2,96! 32,101! 30,88! 2,94! -26,88! -28,101!").Depth(0.6)},
+               OpenCoat(Cloth, 32, 22) + StandCollar(Linen, 14, 110) + Marks{BowTie(0xb82038)},
       .sleeve = {Cloth, 92, {2, 1.6, 2, 2}, {Cuff(Linen, 91, 98, 104)}},
       .gloves = Linen,
       .seat = 0x585c70,

@@ -113,6 +113,8 @@ Marks StandCollar(Color color, double gap, double top, const Marks& marks) {
 
 Marks Necktie(Color color) { return {Patch(color, "-8,97! 14,97! 8,88! 14,50! 3,42! -8,50! -1,88!")}; }
 
+Mark BowTie(Color color) { return Solid(color, "2,96! 32,101! 30,88! 2,94! -26,88! -28,101!").Depth(0.6); }
+
 Marks Lapels(Color color, double neckline) {
   const Outline lapel = Polygon({{2, neckline},
                                  {42, 84},
@@ -163,17 +165,21 @@ Marks Boots(Color color, Color sole) {
        Line("7,0 3,-1.4 -2,-1", 0.8)})};
 }
 
+Mark BareFoot(Color skin, double tread, const Marks& marks) {
+  Mark foot = Solid(skin, "-4.6,10! -5,6 -7,2 -6,0! 20,0! 21.6,2 18.6,4 12,5.2 6.6,8.2 4.6,11!",
+                    marks + Marks{Line("17,1.6 19,1.4 21.4,1", 0.7)})
+                  .Depth(2);
+  foot.root = Mark::Root{{0, 10}, {0, 7}};
+  return foot.Mapped(Transform::At({0, tread}));
+}
+
 Marks Sandals(Color foot, Color strap, bool clogs) {
   const double tread = clogs ? -5.6 : -8.6;
   const Mark sole =
       clogs ? Solid(0xc89050,
                     "-9,-4! 24,-4! 24,-7! 17,-7! 17,-10.5! 13,-10.5! 13,-7! 1,-7! 1,-10.5! -3,-10.5! -3,-7! -9,-7!")
             : Solid(0xd8b878, Box(-8.6, -10.5, 23.6, -8));
-  Mark bare = Solid(foot, "-4.6,10! -5,6 -7,2 -6,0! 20,0! 21.6,2 18.6,4 12,5.2 6.6,8.2 4.6,11!",
-                    {Band(strap, "15,3.6 8,4 3,0.6", 2), Line("17,1.6 19,1.4 21.4,1", 0.7)})
-                  .Depth(2);
-  bare.root = Mark::Root{{0, 10}, {0, 7}};
-  return {sole.Depth(1), bare.Mapped(Transform::At({0, tread + 0.6}))};
+  return {sole.Depth(1), BareFoot(foot, tread + 0.6, {Band(strap, "15,3.6 8,4 3,0.6", 2)})};
 }
 
 Outline Hairdo(std::string_view crown) {
@@ -196,6 +202,18 @@ Mark Headband(Color color, Marks marks) {
 std::vector<Streamer> HeadbandTails(Color color, double length) {
   return {{.root = {-15, 8}, .color = color, .length = length, .heading = -100, .widths = {3, 5, 4}},
           {.root = {-15, 8}, .color = color, .length = length * 0.75, .heading = -50, .widths = {3, 5, 4}}};
+}
+
+Marks Ringlet(Color color, Vec top, double radius, int turns) {
+  Marks coils;
+  for (int turn = turns - 1; turn >= 0; --turn) {
+    const double size = radius * (1 - 0.1 * turn) / 5;
+    coils.push_back(
+        Solid(color, "-5,1 -3,4 5,4.6 5.4,0 3,-3.6 -4.6,-3.6", {Line("-2,0.6 1,1.6 4,2", 1.4, SheenTone(color))})
+            .Depth(2)
+            .Mapped(Transform::At(top - Vec{0, turn * radius * 1.15}).Scale(size)));
+  }
+  return coils;
 }
 
 Mark Sheen(Color hair, double height) {

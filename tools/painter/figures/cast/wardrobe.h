@@ -9,6 +9,8 @@ inline constexpr Color Linen = 0xf4f1ea;
 inline constexpr Color Charcoal = 0x363546;  // Black cloth, light enough to show its ink and shadows.
 inline constexpr Color Gold = 0xf5c038;
 inline constexpr Color Steel = 0xcfdae6;
+inline constexpr Color WhiteHair = 0xf0f0f4;
+inline constexpr Color Skin = 0xf6c69a;
 inline constexpr Color PaleSkin = 0xfbd9bd;
 inline constexpr Color TannedSkin = 0xdfa06e;
 
@@ -29,6 +31,7 @@ Marks Pleats(double waist, double hem);
 Marks Buttons(Color color, double bearing, double lowest, double highest, int count);
 Marks StandCollar(Color color, double gap, double top = 114, const Marks& marks = {});
 Marks Necktie(Color color);
+Mark BowTie(Color color);
 Marks Lapels(Color color, double neckline);
 
 // On a limb.
@@ -42,6 +45,8 @@ Marks Sneakers(Color color, Color sole = Linen);
 Marks Shoes(Color color);
 // With a shaft that goes in Costume::leg or Tube::marks.
 Marks Boots(Color color, Color sole = Charcoal);
+// `tread` is the height of what it stands on.
+Mark BareFoot(Color skin, double tread = -10.5, const Marks& marks = {});
 Marks Sandals(Color foot, Color strap, bool clogs);
 
 // On the head. Short hair: `crown` goes on from the temple along the brow, over the top and down the back.
@@ -51,6 +56,8 @@ Mark Stubble(Color color);
 Marks Glasses(Color lenses);
 Mark Headband(Color color, Marks marks = {});
 std::vector<Streamer> HeadbandTails(Color color, double length);
+// A corkscrew curl that hangs from `top`.
+Marks Ringlet(Color color, Vec top, double radius, int turns);
 // The band of light on glossy hair, `height` above the eyes.
 Mark Sheen(Color hair, double height = 16);
 

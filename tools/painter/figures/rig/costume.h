@@ -30,7 +30,7 @@ struct Build {
 };
 
 struct Face {
-  enum class Eyes { Sharp, Round, Narrow, Lashed, None };
+  enum class Eyes { Sharp, Round, Narrow, Sleepy, Lashed, None };
 
   Eyes eyes = Eyes::Sharp;  // None also leaves out the nose, mouth and ear: for machines and full masks.
   Color iris = 0x4a2a20;

@@ -40,7 +40,10 @@ Marks OpenEye(const Face& face, double frown, double gaze) {
   using Eyes = Face::Eyes;
   const double height = face.eyes == Eyes::Narrow ? 0.6 : face.eyes == Eyes::Round ? 1.22 : 1;
   const double irisWidth = face.eyes == Eyes::Narrow ? 1.5 : face.eyes == Eyes::Lashed ? 2.6 : 2.15;
-  const auto lidded = [&](Vec at) { return Vec{at.x, at.y * height - at.x * frown * (at.y > 0 ? 0.2 : 0.06)}; };
+  const auto lidded = [&](Vec at) {
+    if (face.eyes == Eyes::Sleepy) return Vec{at.x, at.y > 0 ? at.y * 0.15 + at.x * 0.08 : at.y};
+    return Vec{at.x, at.y * height - at.x * frown * (at.y > 0 ? 0.2 : 0.06)};
+  };
   const Vec iris{gaze, 0.1};
   const Marks eyeball{Flat(face.iris, Oval(iris, irisWidth, 3)),
                       Flat(Ink, Oval(iris + Vec{0, 0.5}, irisWidth * 0.62, 2)),

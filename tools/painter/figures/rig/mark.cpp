@@ -126,6 +126,15 @@ Outline Oval(Vec center, double radiusX, double radiusY) {
   return points;
 }
 
+Outline Puff(Vec center, double radiusX, double radiusY, int scallops) {
+  Outline points;
+  for (int degrees = 0; degrees < 360; degrees += 2) {
+    const Vec turn = Vec::Polar(degrees, 1 + std::abs(std::sin(Radians(degrees * scallops / 2.0))) * 2 / scallops);
+    points.push_back(center + Vec{turn.x * radiusX, turn.y * radiusY});
+  }
+  return points;
+}
+
 Outline Box(double left, double bottom, double right, double top) {
   return Polygon({{left, bottom}, {right, bottom}, {right, top}, {left, top}});
 }

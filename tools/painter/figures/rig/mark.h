@@ -57,6 +57,8 @@ Outline Polygon(const std::vector<Vec>& corners);
 // Spiky hair: every point of the path is a corner, and the edges between them bow toward `sweep`.
 Outline Locks(std::string_view path, Vec sweep = {0.04, 0.13});
 Outline Oval(Vec center, double radiusX, double radiusY);
+// An oval with a scalloped edge: frizzy hair, frills and fur.
+Outline Puff(Vec center, double radiusX, double radiusY, int scallops = 13);
 Outline Box(double left, double bottom, double right, double top);
 
 // Either a path or a ready outline.

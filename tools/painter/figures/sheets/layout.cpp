@@ -17,9 +17,9 @@ constexpr int WidthStep = 16;
 CharacterImageRange Resized(const Sheet::Picture& picture, CharacterImageRange cell, int widest) {
   if (picture.keep == Keep::Everything || picture.keep == Keep::Size) return cell;
   const CharacterImageRange natural = NaturalCell(picture);
-  if (picture.keep == Keep::Nothing) cell.axisX = natural.axisX;
+  if (picture.keep != Keep::Anchor) cell.axisX = natural.axisX;
   cell.width = cell.axisX + natural.Reach() + std::max(natural.axisX - cell.axisX, 0);
-  cell.height = natural.height;
+  if (picture.keep != Keep::Height) cell.height = natural.height;
   if (cell.width > widest) {
     cell.axisX -= (cell.width - widest) / (picture.reach > 0 ? 1 : 2);
     cell.width = widest;

@@ -29,6 +29,14 @@ void Sheet::Draw(int firstCell, const std::vector<Pose>& poses) {
   }
 }
 
+void Sheet::Furnish(int cell, const Marks& things) {
+  Picture& picture = pictures.at(cell);
+  picture.draw = [bare = picture.draw, things](Vec squeeze) {
+    const Figure figure = bare(squeeze);
+    return Figure{things + figure.drawing, figure.face};
+  };
+}
+
 void Sheet::Fix(std::initializer_list<int> fixedCells, Keep keep) {
   for (const int cell : fixedCells) pictures.at(cell).keep = keep;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -15,10 +17,19 @@ namespace dolgaran::painter::figures {
 
 using Cells = std::span<const CharacterImageRange>;
 
+// The cell tables of several actors who share a sheet, as one.
+template <std::size_t... Counts>
+constexpr auto Together(const std::array<CharacterImageRange, Counts>&... tables) {
+  std::array<CharacterImageRange, (Counts + ...)> all{};
+  auto next = all.begin();
+  ((next = std::copy(tables.begin(), tables.end(), next)), ...);
+  return all;
+}
+
 // Says which picture goes into which cell of one of the game's cell tables. A cell that is given none stays blank.
 struct Sheet {
   // What a new layout must leave as the table has it. No layout changes a cell's axisY.
-  enum class Keep { Nothing, Anchor, Size, Everything };
+  enum class Keep { Nothing, Anchor, Height, Size, Everything };
 
   struct Picture {
     std::function<Figure(Vec squeeze)> draw;
@@ -29,6 +40,8 @@ struct Sheet {
 
   // Draws the costume in these poses, into consecutive cells.
   void Draw(int firstCell, const std::vector<Pose>& poses);
+  // Puts things that are not part of the figure into its picture, behind it.
+  void Furnish(int cell, const Marks& things);
   void Hits(int cell, int reach) { pictures.at(cell).reach = reach; }
   void Fix(std::initializer_list<int> fixedCells, Keep keep = Keep::Everything);
   // Keeps the turns of a somersault the same size when one of them has a small cell.

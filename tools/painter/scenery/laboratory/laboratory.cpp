@@ -1,7 +1,9 @@
 // Stage 7: Dr Otonashi's laboratory, which grows darker and hotter with each floor down.
+#include "events/npc_cells.h"
 #include "painter/scenery/backdrops.h"
 #include "painter/scenery/kit/kit.h"
 #include "painter/scenery/laboratory/machines.h"
+#include "stagedata/area_widths.h"
 
 namespace dolgaran::painter::scenery {
 namespace {
@@ -398,6 +400,37 @@ void PaintDoctorsRoom(Canvas& canvas) {
   Solid(canvas, Path::Arc(plinth.At(0.5, 0) - Vec{0, 5}, 28, 24, 180, 360).Close(), Alarm);
 }
 
+// A ragged opening, with the torn slats curled back round it and the night outside.
+void Breach(Canvas& canvas) {
+  const Path hole = Path::Svg(
+      "M46 275 L58 232 L34 206 L56 176 L30 130 L62 112 L52 66 L92 70 L108 26 L142 48 L178 20 "
+      "L194 62 L240 56 L230 104 L266 128 L238 160 L262 204 L234 226 L252 275 Z");
+  canvas.Soft(hole, Black.Alpha(0.6), 22);
+  canvas.Inked(hole, Paint::Vertical(20, 275, {{0, 0x141838}, {0.7, 0x405890}, {0.71, 0x202848}, {1, 0x586880}}), 8,
+               Aluminium);
+  canvas.Stroke(hole, Gunmetal.Shade(0.6), 2.5, Corners::Sharp);
+  canvas.Clipped(hole, [&] {
+    Scatter(canvas, {40, 30, 220, 130}, 30, 2, White);
+    canvas.Soft(Path::Ellipse({146, 270}, 120, 44), Color(0xd8d0c8, 0.7), 24);
+  });
+  for (const Rect& scrap : {Rect{20, 254, 48, 22}, Rect{228, 248, 54, 28}, Rect{276, 262, 26, 14}}) {
+    Solid(canvas, Lump(scrap, 0.35), Gunmetal.Light(0.2));
+  }
+}
+
+// The shutter of the first floor as a scene's actor: cut from that floor's picture, whole and then broken through.
+void PaintBreakableShutter(Canvas& canvas) {
+  constexpr Vec Place{0, 75};
+  const Rect shutter{0, 0, Npc16Cells[0].width, Npc16Cells[0].height};
+  Canvas floor(AreaWidth(701), ViewHeight);
+  PaintResearchFloor(floor);
+  canvas.Draw(floor, shutter.Moved(Place), shutter);
+  canvas.At({Npc16Cells[1].imageX, 0}, [&] {
+    canvas.Draw(floor, shutter.Moved(Place), shutter);
+    canvas.Clipped(shutter, [&] { Breach(canvas); });
+  });
+}
+
 }  // namespace
 
 void AddLaboratory(Gallery& gallery) {
@@ -405,6 +438,7 @@ void AddLaboratory(Gallery& gallery) {
   AddFront(gallery, 702, PaintFactoryFloor);
   AddFront(gallery, 703, PaintDeepestFloor);
   AddFront(gallery, 704, PaintArena);
+  gallery.Add("Image/npc/npcwall", 2 * Npc16Cells[0].width, Npc16Cells[0].height, PaintBreakableShutter);
   AddBackdrop(gallery, "bg0705", ViewWidth, PaintDoctorsRoom);
   AddFrames(gallery, "bg0702anime", Hatch.width, Hatch.height, 1, HatchFrames,
             [](Canvas& canvas, int frame) { PaintHatch(canvas, frame, WaitingDolls); });

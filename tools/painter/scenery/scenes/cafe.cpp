@@ -154,7 +154,62 @@ void Daylight(Canvas& canvas) {
   Shaft(canvas, WindowPlace.At(0.5, 0.1), {370, 400}, 100, 170, Color(0xffe8b0, 0.26));
 }
 
+void NattoToast(Canvas& canvas, Vec foot) {
+  canvas.At(foot, [&] {
+    Solid(canvas, Path::Ellipse({0, 0}, 40, 9), Paper);
+    Solid(canvas, Path::Svg("M-27 -5 L-14 -15 H28 V-8 L17 3 H-27 Z"), 0xb87430);
+    canvas.Fill(Path::Svg("M-24 -6 L-13 -14 H25 L16 -5 Z"), 0xf8dc98);
+    Random random = RandomAt(foot);
+    for (int bean = 0; bean < 30; ++bean) {
+      canvas.Inked(Path::Ellipse(random.In({-11, -16, 25, 8}), 2.4, 1.7), 0xb88438, 0.5, Coffee);
+    }
+    Scatter(canvas, {-6, -19, 14, 5}, 6, 4, 0x58b048);
+  });
+}
+
+void CupOfCoffee(Canvas& canvas, Vec foot, Color glaze) {
+  canvas.At(foot, [&] {
+    Solid(canvas, Path::Ellipse({0, 0}, 22, 5.5), glaze);
+    Tube(canvas, Path::Arc({13, -13}, 8, 5.5, -90, 90), glaze, 2.6);
+    Solid(canvas, Path::Svg("M-14 -21 H14 Q14 -3 6 0 H-6 Q-14 -3 -14 -21 Z"), glaze);
+    canvas.Inked(Path::Ellipse({0, -21}, 12.5, 2.6), Coffee, 1.4, glaze.Light(0.5));
+  });
+}
+
+void CashRegister(Canvas& canvas, Vec foot) {
+  canvas.At(foot, [&] {
+    Solid(canvas, Path::Svg("M-36 -14 Q-34 -42 -22 -46 V-62 H22 V-46 Q34 -42 36 -14 Z"), Brass);
+    Beam(canvas, {-42, -15, 84, 17}, Walnut);
+    Notice(canvas, {-17, -59, 34, 13}, {"ツケ"});
+    for (int key = 0; key < 18; ++key) {
+      canvas.Inked(Path::Circle(Cell({-27, -42, 54, 24}, key % 6, 6, key / 6, 3).Center(), 2.4), Paper, 0.8, Coffee);
+    }
+  });
+}
+
 }  // namespace
+
+// It begins clear of the door, so that whoever comes in is seen from head to foot.
+void CafeCounter(Canvas& canvas) {
+  constexpr Rect Top{176, 40, 640, 30};
+  constexpr Rect Front{190, 78, 620, 50};
+  Panelling(canvas, Front, Walnut.Shade(0.2), 76);
+  ShadeBelow(canvas, Front.Inset(0, -2), 0.6);
+  Tube(canvas, Path::Line({Front.x - 6, 104}, {Front.Right(), 104}), Brass.Shade(0.15), 4);
+  Beam(canvas, {Top.x, Top.Bottom() - 2, Top.width, 12}, Walnut);
+  const Path slab = Path::Polygon({Top.At(0.03, 0), Top.At(1, 0), Top.At(1, 1), Top.At(0, 1)});
+  canvas.Inked(slab, Paint::Vertical(Top.y, Top.Bottom(), 0x9c5c34, 0xb87440), 1, Coffee);
+  canvas.Clipped(slab, [&] {
+    Mottle(canvas, Top, {150, 2.5}, Coffee.Alpha(0.4));
+    for (const double x : {364, 570}) canvas.Soft(Path::Ellipse({x, 54}, 70, 7), Amber.Alpha(0.55), 9);
+  });
+  canvas.Stroke(Path::Line(Top.At(0, 1), Top.At(1, 1)), Amber.Alpha(0.8), 1.4);
+  NattoToast(canvas, {300, 57});
+  CupOfCoffee(canvas, {376, 58}, 0x6898b8);
+  CupOfCoffee(canvas, {560, 54}, Paper);
+  Vase(canvas, {450, 56}, 30, Paper, 0x3c5890);
+  CashRegister(canvas, {738, 63});
+}
 
 void Cafe(Canvas& canvas) {
   Room(canvas);

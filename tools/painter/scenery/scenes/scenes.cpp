@@ -1,5 +1,6 @@
 #include "painter/scenery/scenes/scenes.h"
 
+#include "events/npc_cells.h"
 #include "painter/scenery/backdrops.h"
 #include "painter/scenery/kit/kit.h"
 #include "painter/scenery/mountain/mountain.h"
@@ -35,6 +36,7 @@ void AddScenes(Gallery& gallery) {
   AddBackdrop(gallery, "event00", ViewWidth, Blackout);
   AddBackdrop(gallery, "event01", ViewWidth, RememberedYard);
   AddBackdrop(gallery, "bg0001", ViewWidth, Cafe);
+  gallery.Add("Image/npc/npccaffe", NpcCaffeCells[0].width, NpcCaffeCells[0].height, CafeCounter);
 }
 
 }  // namespace dolgaran::painter::scenery

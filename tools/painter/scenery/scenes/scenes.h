@@ -7,5 +7,7 @@ namespace dolgaran::painter::scenery {
 
 // The cafe, as seen from behind its counter; the counter itself is an actor and covers everything below y 360.
 void Cafe(Canvas& canvas);
+// What stands in front of the actors, along the bottom of the view.
+void CafeCounter(Canvas& canvas);
 
 }  // namespace dolgaran::painter::scenery
