@@ -18,8 +18,8 @@ namespace {
 constexpr Point PageTitlePosition{400, 94};
 constexpr int PageDrawSpaceHeight = 18;
 constexpr int FontSizeLarge = 24;
-constexpr int TextSize = 17;  // Any larger than the pitch, and the lines run into each other.
-constexpr int FontSizeSmall = 16;
+constexpr int TextSize = 20;
+constexpr int FontSizeSmall = 18;
 
 // Draws the lines one under another, and gives the y of the line that would come next.
 float DrawLines(const auto& lines, Point position, Canvas canvas, int size = TextSize,
@@ -58,7 +58,7 @@ struct MarkPage {
     SpriteItem(160, 120, ItemKbn::GoRight).InitDraw(PivotCenter, gameProperty, canvas);
     SpriteItem(160, 200, ItemKbn::BattleMark).InitDraw(PivotCenter, gameProperty, canvas);
     SpriteItem(160, 300, ItemKbn::InRight).InitDraw(PivotCenter, gameProperty, canvas);
-    TextPage{MarkStringList, 135}.Draw(gameProperty, canvas);
+    TextPage{MarkStringList, 120}.Draw(gameProperty, canvas);
   }
 };
 

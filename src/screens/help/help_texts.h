@@ -141,7 +141,7 @@ inline constexpr std::string_view MarkStringList[] = {
     "",
     "",
     "　　　　　マークが画面下に表示された時は敵を殲滅するまで",
-    "　　　　　進むことが出来ません。",
+    "　      進むことが出来ません。",
     "",
     "",
     "",
