@@ -2,7 +2,7 @@
 
 #include "enemies/grunt.h"
 #include "stage/enemy.h"
-#include "stage/fly_item_bike.h"
+#include "stage/projectiles/fly_item_bike.h"
 
 namespace dolgaran {
 

@@ -1,6 +1,5 @@
 #include "enemies/enemy_factory.h"
 
-#include <array>
 #include <type_traits>
 
 #include "enemies/biker_enemy.h"

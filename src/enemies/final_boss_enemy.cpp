@@ -47,7 +47,8 @@ void FinalBossEnemy::KoLogic(Fight& fight) { fight.stage.FadeBackGround(); }
 
 void FinalBossEnemy::EnemyActionPattern(Fight& fight) {
   if (GetAttackDownKbn() == AttackDownKbn::FlyItemKnife) ThrowKnife(fight);
-  if (CurrentFrame().attackReady == AttackReadyKbn::Combo) cY += quick * 2 / 3 * avoidKbn;
+  const bool isSideStepping = CurrentFrame().attackReady == AttackReadyKbn::Combo;
+  if (isSideStepping) cY += GetDodgeStep() * avoidKbn;
   if (GetActionKbn() == EnemyActionKbn::Attack1) RainKnives(fight);
 
   const Point hero = HeroPoint(fight);

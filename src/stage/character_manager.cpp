@@ -8,7 +8,7 @@
 #include "player/my_character2.h"
 #include "stage/banners/strings_manager.h"
 #include "stage/enemy.h"
-#include "stage/fly_item.h"
+#include "stage/projectiles/fly_item.h"
 #include "stage/stage_manager.h"
 #include "stage/status/status_manager.h"
 

@@ -24,9 +24,16 @@ constexpr int WallNearView = 32;
 constexpr float StartQuickJump = 8;
 constexpr float StartQuickSliding = 10;
 constexpr float StartQuickRush = 4;
+constexpr int RushAimOffset = 5;
 
 constexpr int JumpThroughHeight = 120;
 constexpr float DodgeStepX = 2;
+
+// Pixels a frame, in flight.
+constexpr float KnockedBackSpeed = 5;
+constexpr float KnockedOutSpeed = 7;
+constexpr float ThrownSpeed = 7;
+constexpr float FlungSpeed = 8;
 
 }  // namespace
 
@@ -128,8 +135,8 @@ void Enemy::StartAttack(Point hero) {
       openAt(StartQuickJump);
       break;
     case OpeningKbn::RushStart:
-      // Coming from outside the view, it steers a little harder toward the hero's lane.
-      StartRush(kind.patterns.rushStart, hero, cY < hero.y + 5 ? 1 : -1);
+      // Coming from outside the view, it steers a pixel a frame harder toward the hero's lane.
+      StartRush(kind.patterns.rushStart, hero, cY < hero.y + RushAimOffset ? 1 : -1);
       openAt(StartQuickRush);
       break;
     case OpeningKbn::Rush:
@@ -139,17 +146,21 @@ void Enemy::StartAttack(Point hero) {
     case OpeningKbn::RushAtOwnSpeed: StartRush(kind.patterns.rush, hero); break;
     case OpeningKbn::Throw:
       SetPatternAttack2();
-      openAt(quick);
+      waitCount = 0;
       break;
     case OpeningKbn::Ride: SetPatternAttack2(); break;
   }
 }
 
 void Enemy::CountDownInvincibility() {
+  constexpr int BlinkPeriod = 10;
+  constexpr int SolidFrames = 6;
+  constexpr float BlinkAlpha = 0.5F;
+
   if (invincibilityCount > 0) --invincibilityCount;
   if (allInvincibilityCount > 0) {
     --allInvincibilityCount;
-    image.SetAlpha(allInvincibilityCount % 10 > 5 ? 0.5F : 1);
+    image.SetAlpha(allInvincibilityCount % BlinkPeriod < SolidFrames ? 1 : BlinkAlpha);
   }
 }
 
@@ -166,7 +177,7 @@ void Enemy::PatternEndLogic(Fight& fight) {
       if (IsSurvival()) {
         StartInvincibleAction(StandUp, kind.patterns.standUp);
       } else {
-        StartInvincibleAction(Ko, kind.patterns.ko, 2);
+        StartInvincibleAction(Ko, kind.patterns.ko, HandOverFrames);
       }
       break;
     case ThrowsDown:
@@ -205,7 +216,7 @@ void Enemy::MoveOnGround(float heroDepth) {
 
   const bool dodgesUp = actionKbn == UpAvoid || actionKbn == UpJump;
   if (dodgesUp || actionKbn == DownAvoid || actionKbn == DownJump) {
-    StepInDepth(dodgesUp ? YMoveKbn::Up : YMoveKbn::Down, quick * 2 / 3);
+    StepInDepth(dodgesUp ? YMoveKbn::Up : YMoveKbn::Down, GetDodgeStep());
     cX += DodgeStepX * ahead;
   }
 }
@@ -238,10 +249,10 @@ void Enemy::MoveInAir(GameProperty& gameProperty) {
 float Enemy::GetJumpStepX() const {
   switch (jumpArcKbn) {
     case JumpArcKbn::Small:
-      if (actionKbn == StrongDown) return 8;
-      return IsSurvival() ? 5 : 7;
+      if (actionKbn == StrongDown) return FlungSpeed;
+      return IsSurvival() ? KnockedBackSpeed : KnockedOutSpeed;
     case JumpArcKbn::Normal: return quick;
-    case JumpArcKbn::Throws: return 7;
+    case JumpArcKbn::Throws: return ThrownSpeed;
     case JumpArcKbn::Large: break;
   }
   return 0;
@@ -316,7 +327,7 @@ void Enemy::StartRush(PatternEntries pattern, Point target, float depthBias) {
 }
 
 void Enemy::SetPatternBound() {
-  StartInvincibleAction(Bound, kind.patterns.bound, 2);
+  StartInvincibleAction(Bound, kind.patterns.bound, HandOverFrames);
   jumpArcKbn = JumpArcKbn::Small;
   jumpCount = 1;
 }

@@ -7,9 +7,9 @@
 #include "stage/boss_ko_logic.h"
 #include "stage/enemy_kind.h"
 #include "stage/fight.h"
-#include "stage/fly_item.h"
 #include "stage/items/sprite_item.h"
 #include "stage/position_kbn.h"
+#include "stage/projectiles/fly_item.h"
 #include "stage/sprite_character.h"
 
 namespace dolgaran {
@@ -165,6 +165,8 @@ class Enemy : public SpriteCharacter {
   void SetPatternBack(YMoveKbn lane = YMoveKbn::Neutral);
   void SetPatternChangeLane(YMoveKbn lane);
   void JumpTowardCenterRow();
+  // How far in depth a dodge takes it in a frame: twice as far as a walk.
+  float GetDodgeStep() const { return quick * 2 / 3; }
 
   // The vocabulary of the routines; `hero` is the hero's foot point in the area.
   static Point HeroPoint(const Fight& fight);
@@ -185,6 +187,9 @@ class Enemy : public SpriteCharacter {
   bool attackRunFlg = false;      // Closing in: a walk in depth stops at the hero's.
 
  private:
+  // Added to the invincibility of a fall, so that no blow gets in between its pattern and the next.
+  static constexpr int HandOverFrames = 2;
+
   // enemy.cpp
   bool TryEnter(Fight& fight);
   void PlaceOutsideView(const StageManager& stage, int margin);
@@ -222,6 +227,7 @@ class Enemy : public SpriteCharacter {
   void Decide(const KeepAway& routine, Point hero, Fight& fight);
   void Decide(const Stalk& routine, Point hero, Fight& fight);
   void Decide(const RunAcross&, Point, Fight& fight) { RunAcrossArea(false, fight); }
+  void CountWait();
   bool ReadyToAttack(Point hero, int spotDistance, const Fight& fight);
   static YMoveKbn PassingLane(float heroDepth);
   void SetLocationPosition(Point hero, int distance);

@@ -28,8 +28,10 @@ Point Enemy::HeroPoint(const Fight& fight) {
   return {fight.stage.GetStageX() + std::trunc(fight.myChara.GetX()), std::trunc(fight.myChara.GetY())};
 }
 
+void Enemy::CountWait() { waitCount = std::min(waitCount + 1, WaitMaxCount); }
+
 bool Enemy::ReadyToDecide(Point hero) {
-  waitCount = std::min(waitCount + 1, WaitMaxCount);
+  CountWait();
   if (CurrentFrame().attackReady != AttackReadyKbn::ActionOk) return false;
   if (!IsSurvival()) {
     SetPatternKnockDown();
@@ -231,6 +233,7 @@ void Enemy::Decide(const Stalk& routine, Point hero, Fight& fight) {
   }
 }
 
+// While it waits: keeps its distance, and punches a hero who comes within it.
 void Enemy::Hover(const Stalk& routine, Point hero, const Fight& fight) {
   constexpr int PunchDepth = 20;
   if (fight.myChara.IsActionSkillCommon2()) return AvoidSkillCommon2(hero);
@@ -242,6 +245,7 @@ void Enemy::Hover(const Stalk& routine, Point hero, const Fight& fight) {
   KeepWalking();
 }
 
+// Closes in, then punches or winds up a charge.
 void Enemy::Chase(const Stalk& routine, Point hero, const Fight& fight) {
   constexpr int PunchDistance = 100;
   constexpr int PunchDepth = 24;
@@ -263,10 +267,13 @@ void Enemy::Chase(const Stalk& routine, Point hero, const Fight& fight) {
   }
 }
 
+// Presses into the hero's lane for its special attack.
 void Enemy::Circle(const Stalk& routine, Point hero, const Fight& fight) {
   constexpr int CircleDistance = 124;
   constexpr int Patience = 100;  // Frames past its wait after which it gives the plan up.
   constexpr int OutOfGrabHeight = 30;
+  constexpr float Haste = 1.5F;
+  constexpr float DepthStep = 2;
   const MyCharacter& myChara = fight.myChara;
 
   if (IsAt(hero, routine.strikeDistance, SameLane)) {
@@ -282,11 +289,12 @@ void Enemy::Circle(const Stalk& routine, Point hero, const Fight& fight) {
   if (waitCount > CurrentSlot().wait + Patience) NextWaitSlot();
   if (!myChara.IsAttackPossible()) return EnemyBossActionAwayBack(hero, fight.stage);
   if (myChara.IsActionSkillCommon2()) return AvoidSkillCommon2(hero);
-  cX += (IsWithin(hero, CircleDistance) ? -quick : quick * 1.5F) * DirectionScale(directionKbn);
-  StepInDepth(LaneOf(hero, 0), 2);
+  cX += (IsWithin(hero, CircleDistance) ? -quick : quick * Haste) * DirectionScale(directionKbn);
+  StepInDepth(LaneOf(hero, 0), DepthStep);
   KeepWalking();
 }
 
+// Leaves the hero's lane while his special move sweeps it.
 void Enemy::AvoidSkillCommon2(Point hero) {
   constexpr int Room = 20;
   KeepWalking();
@@ -294,6 +302,7 @@ void Enemy::AvoidSkillCommon2(Point hero) {
   cY += goesDown ? quick : -quick;
 }
 
+// Gives a fallen hero room, without backing into an end of the area.
 void Enemy::EnemyBossActionAwayBack(Point hero, const StageManager& stage) {
   constexpr int EndMargin = 124;
   if (cX > stage.GetStageWidth() - EndMargin) {
@@ -311,12 +320,13 @@ void Enemy::KeepWalking() {
   if (actionKbn != Walk) SetPatternWalk();
 }
 
+// Whoever leaves the view has escaped, and pays nothing. At an end wall a roller turns round, and a rider is gone.
 void Enemy::RunAcrossArea(bool isRider, Fight& fight) {
   constexpr float TopRidingSpeed = 13;
   constexpr int ViewMargin = 32;
   constexpr int WallMargin = 52;
 
-  waitCount = std::min(waitCount + 1, WaitMaxCount);
+  CountWait();  // For a rider, who fights on when he is knocked off.
   if (actionKbn == KnockDown || actionKbn == Ko) return;
   if (isRider && quick < TopRidingSpeed) ++quick;
 

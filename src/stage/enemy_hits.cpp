@@ -78,18 +78,25 @@ bool Enemy::CanBeHitBy(const MyCharacter& myChara) const {
   if (invincibilityCount == 0) return true;
 
   // Special moves can juggle a falling enemy, until it starts to get up.
-  const bool isGettingUp = IsActionStandUp() || (IsActionBound() && actionCount > Length(kind.patterns.bound) - 3);
+  const bool isGettingUp = IsActionStandUp() || (IsActionBound() && !FrameAhead(1));
   return myChara.IsHitSkillAttack() && !isGettingUp;
 }
 
+// The box of a blow runs from a little ahead of the hero's feet to the edge of his picture.
 bool Enemy::IsInReachOf(const MyCharacter& myChara, float stageX) const {
+  constexpr int MirrorShift = 32;
+  constexpr int NearGap = 24;
+  constexpr int Overreach = 4;
+  constexpr int EscapeMoveMargin = 12;  // The move that breaks out of a crowd hits this much further all round.
+
   const int reach = myChara.GetHitRangeWidth();
   const int band = myChara.GetHitRangeHeight();
   const int heroX = static_cast<int>(myChara.GetX()) + static_cast<int>(stageX);
-  const int left = myChara.GetDirectionKbn() == DirectionKbn::Left ? heroX - reach - 32 : heroX;
+  const int left = NearGap + (myChara.GetDirectionKbn() == DirectionKbn::Left ? heroX - reach - MirrorShift : heroX);
   const int top = static_cast<int>(myChara.GetY()) - band / 2;
-  if (myChara.IsActionSkillCommon1()) return HitJudge(left + 12, top - 12, reach + 4, band + 24);
-  return HitJudge(left + 24, top, reach - 20, band);
+  const int width = reach - NearGap + Overreach;
+  const int margin = myChara.IsActionSkillCommon1() ? EscapeMoveMargin : 0;
+  return HitJudge(left - margin, top - margin, width + 2 * margin, band + 2 * margin);
 }
 
 void Enemy::ThrowAttackHitLogic(int damageValue, Fight& fight) {
@@ -108,10 +115,12 @@ bool Enemy::IsHitByBody(const Enemy& body) const {
   if (&body == this || !body.IsInPlay() || body.GetAttackDownKbn() != AttackDownKbn::ThrowsAttack) return false;
 
   constexpr int Band = 24;
+  constexpr int Lead = 48;
   const bool hasJustLanded = body.actionKbn == EnemyActionKbn::JumpThrowsEnd && body.actionCount == 0;
   const int length = body.CurrentCell().width / (hasJustLanded ? 2 : 1);
-  const int width = length + length / 5;
-  const int center = body.GetCatchHoldX() + DirectionScale(body.directionKbn) * (length / 5 + 48 - width / 2);
+  const int spare = length / 5;
+  const int width = length + spare;
+  const int center = body.GetCatchHoldX() + DirectionScale(body.directionKbn) * (spare + Lead - width / 2);
   return HitJudge(center - width / 2, body.GetCatchHoldY() - Band / 2, width, Band);
 }
 
@@ -159,7 +168,7 @@ void Enemy::HitLogic(AttackDownKbn attackDownKbn, DirectionKbn direction, Fight&
 }
 
 void Enemy::SetPatternKnockDown() {
-  StartInvincibleAction(EnemyActionKbn::KnockDown, kind.patterns.knockDown, 2);
+  StartInvincibleAction(EnemyActionKbn::KnockDown, kind.patterns.knockDown, HandOverFrames);
   jumpArcKbn = JumpArcKbn::Small;
   jumpCount = 1;
   jumpDirectionKbn = DirectionJumpDirectionKbn(DirectionReverse(directionKbn));
@@ -261,7 +270,7 @@ void Enemy::SetPatternThrowsDown(DirectionKbn direction) {
 void Enemy::SetThrowsAfter(int damage, DirectionKbn direction, JumpDirectionKbn jumpDirection, bool isRelease,
                            Fight& fight) {
   if (TakeDamage(damage, fight) && isRelease) KoLogic(fight);
-  StartInvincibleAction(EnemyActionKbn::JumpThrowsEnd, kind.patterns.jumpThrowsEnd, 2);
+  StartInvincibleAction(EnemyActionKbn::JumpThrowsEnd, kind.patterns.jumpThrowsEnd, HandOverFrames);
   holdY = 0;
   shakeValue = InitShakeValue;
   jumpCount = 0;

@@ -6,8 +6,8 @@
 
 #include "stage/character_image_data.h"
 #include "stage/character_image_range.h"
-#include "stage/fly_item_kbn.h"
 #include "stage/pattern.h"
+#include "stage/projectiles/fly_item_kbn.h"
 
 namespace dolgaran {
 

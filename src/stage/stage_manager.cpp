@@ -1,13 +1,14 @@
 #include "stage/stage_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
 #include "frame/game_property.h"
 #include "frame/widgets/frame_text.h"
 #include "player/my_character.h"
-#include "stage/backdrop.h"
+#include "stage/backdrops/backdrop.h"
 #include "stage/enemy.h"
 #include "stage/key_state_table.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -9,10 +8,11 @@
 
 #include "frame/constants.h"
 #include "host/object.h"
+#include "stage/backdrops/scenery.h"
 #include "stage/character_image_range.h"
 #include "stage/items/sprite_item.h"
 #include "stage/position_kbn.h"
-#include "stage/scenery.h"
+#include "stage/stage_kbn.h"
 #include "stage/stage_layout.h"
 
 namespace dolgaran {
@@ -22,17 +22,6 @@ class Enemy;
 class GameProperty;
 class KeyStateTable;
 class MyCharacter;
-
-// An area's number is its stage x 100 plus its place in the stage, from 1.
-inline constexpr std::array<int, StageCount> StageStartStageKbnList{101, 201, 301, 401, 501, 601, 701, 801, 901};
-
-// The hero's offence and defence at the start of each stage of the story-free modes.
-inline constexpr std::array<int, StageCount> ShikatoOffence{8, 17, 29, 42, 56, 71, 85, 99, 116};
-inline constexpr std::array<int, StageCount> ShikatoDefence{-7, 1, 15, 31, 47, 67, 87, 111, 133};
-
-constexpr int ConvertStageKbn(int stageKbn) { return stageKbn / 100; }
-constexpr bool IsLastStageKbn(int stageKbn) { return ConvertStageKbn(stageKbn) == StageCount; }
-constexpr bool IsStageOver(int chapter) { return chapter >= StageCount; }
 
 // Everything that makes an area what it is. A story scene needs only the first four.
 struct StageSetup {

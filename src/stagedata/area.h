@@ -7,7 +7,7 @@
 
 #include "enemies/enemy_factory.h"
 #include "frame/audio_kbn.h"
-#include "stage/scenery.h"
+#include "stage/backdrops/scenery.h"
 #include "stage/stage_layout.h"
 #include "stagedata/area_widths.h"
 

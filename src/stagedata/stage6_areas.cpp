@@ -91,9 +91,7 @@ constexpr Area Stage605{
     .scenery = Layers{.front = "Image/background/bg0605"},
     .layout = {.isPossibleBack = true, .maxEnemy = 2, .startWall = 108, .farWall = 108},
     .stops = {{AreaWidth(605), 2}},
-    .enemies = {
-        {Enemy1006, 0, RightOver, 0},  {Enemy1007, 0, RightUnder, 0},
-    },
+    .enemies = {{Enemy1006, 0, RightOver, 0}, {Enemy1007, 0, RightUnder, 0}},
 };
 // clang-format on
 

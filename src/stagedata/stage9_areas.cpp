@@ -36,7 +36,8 @@ constexpr Area Stage902{
                       .back = "Image/background/bg09022",
                       .rear = "Image/background/bgc01",
                       .overlay = "Image/background/bg09052"},
-    .layout = {.directionKbn = DirectionKbn::Left, .isPossibleBack = true, .maxEnemy = 5, .startWall = 124, .farWall = 124},
+    .layout = {.directionKbn = DirectionKbn::Left, .isPossibleBack = true, .maxEnemy = 5,
+               .startWall = 124, .farWall = 124},
     .stops = {{1100, 7}, {650, 14}, {200, 21}},
     .door = {.nextStageKbn = 903, .inAdjustX = 124, .inKbn = InKbn::Left},
     .enemies = {
@@ -82,7 +83,8 @@ constexpr Area Stage904{
                       .far = {.path = "Image/background/bg09041"},
                       .rear = "Image/background/bgc01",
                       .overlay = "Image/background/bg09052"},
-    .layout = {.directionKbn = DirectionKbn::Left, .isPossibleBack = true, .maxEnemy = 5, .startWall = 124, .farWall = 124},
+    .layout = {.directionKbn = DirectionKbn::Left, .isPossibleBack = true, .maxEnemy = 5,
+               .startWall = 124, .farWall = 124},
     .stops = {{200, 21}},
     .door = {.nextStageKbn = 905, .inAdjustX = 124, .inKbn = InKbn::Left},
     .enemies = {

@@ -3,8 +3,8 @@
 #include "frame/widgets/button_cells.h"
 #include "stage/banners/banner_cells.h"
 #include "stage/effect_cells.h"
-#include "stage/fly_item_cells.h"
 #include "stage/items/item_cells.h"
+#include "stage/projectiles/fly_item_cells.h"
 #include "stage/status/style_cells.h"
 #include "support/headless_host.h"
 

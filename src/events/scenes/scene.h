@@ -8,8 +8,8 @@
 #include "events/actors/npc_kind.h"
 #include "frame/audio_kbn.h"
 #include "host/geometry.h"
+#include "stage/backdrops/scenery.h"
 #include "stage/direction.h"
-#include "stage/scenery.h"
 
 namespace dolgaran {
 

@@ -2,7 +2,7 @@
 #include "painter/common/random.h"
 #include "painter/interface/house_style.h"
 #include "painter/interface/pictures.h"
-#include "stage/fly_item_cells.h"
+#include "stage/projectiles/fly_item_cells.h"
 
 namespace dolgaran::painter {
 namespace {

@@ -6,7 +6,7 @@
 #include "painter/figures/cast/motorbike.h"
 #include "painter/figures/cast/poses.h"
 #include "painter/figures/cast/wardrobe.h"
-#include "stage/fly_item_cells.h"
+#include "stage/projectiles/fly_item_cells.h"
 
 namespace dolgaran::painter::figures {
 namespace {

@@ -5,8 +5,8 @@
 #include <span>
 
 #include "stage/fight.h"
-#include "stage/fly_item_kbn.h"
 #include "stage/items/sprite_item.h"
+#include "stage/projectiles/fly_item_kbn.h"
 #include "stage/sprite_character.h"
 
 namespace dolgaran {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stage/fly_item.h"
 #include "stage/position_kbn.h"
+#include "stage/projectiles/fly_item.h"
 
 namespace dolgaran {
 

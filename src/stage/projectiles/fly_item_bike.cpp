@@ -1,10 +1,10 @@
-#include "stage/fly_item_bike.h"
+#include "stage/projectiles/fly_item_bike.h"
 
 #include <algorithm>
 #include <array>
 
 #include "frame/game_property.h"
-#include "stage/fly_item_cells.h"
+#include "stage/projectiles/fly_item_cells.h"
 
 namespace dolgaran {
 namespace {

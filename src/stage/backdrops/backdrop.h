@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "host/object.h"
-#include "stage/scenery.h"
+#include "stage/backdrops/scenery.h"
 
 namespace dolgaran {
 

@@ -1,11 +1,11 @@
-#include "stage/fly_item.h"
+#include "stage/projectiles/fly_item.h"
 
 #include <array>
 
 #include "frame/game_property.h"
 #include "player/my_character.h"
 #include "stage/enemy_jump_data.h"
-#include "stage/fly_item_cells.h"
+#include "stage/projectiles/fly_item_cells.h"
 
 namespace dolgaran {
 
