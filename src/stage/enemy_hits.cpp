@@ -116,8 +116,9 @@ bool Enemy::IsHitByBody(const Enemy& body) const {
 
   constexpr int Band = 24;
   constexpr int Lead = 48;
-  const bool hasJustLanded = body.actionKbn == EnemyActionKbn::JumpThrowsEnd && body.actionCount == 0;
-  const int length = body.CurrentCell().width / (hasJustLanded ? 2 : 1);
+  // Head down, as it flies from a throw and lands, it sweeps half as much floor as when flung flat.
+  const bool isHeadDown = body.GetCharaPatternImageNo() == body.kind.patterns.jumpThrowsEnd.front();
+  const int length = body.CurrentCell().width / (isHeadDown ? 2 : 1);
   const int spare = length / 5;
   const int width = length + spare;
   const int center = body.GetCatchHoldX() + DirectionScale(body.directionKbn) * (spare + Lead - width / 2);

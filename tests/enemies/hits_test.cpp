@@ -90,8 +90,13 @@ TEST(EnemyHits, ASlamThatKeepsHoldDropsNothingEvenWhenItKills) {
   EXPECT_TRUE(arena.GetFight().itemList.empty());
 }
 
-TEST(EnemyHits, AThrownBodyKnocksOthersDownUnlessItHasLeftPlay) {
-  for (const bool hasLeftPlay : {false, true}) {
+TEST(EnemyHits, AThrownBodyKnocksDownThoseCloseToItUnlessItHasLeftPlay) {
+  struct Case {
+    float widthsBehind;  // Where the bystander is, in widths of the body's picture.
+    bool hasLeftPlay;
+    bool isHit;
+  };
+  for (const auto [widthsBehind, hasLeftPlay, isHit] : {Case{0, false, true}, {0.7F, false, false}, {0, true, false}}) {
     Arena arena;
     arena.Open(1, {{Enemy0101}, {Enemy0101}});
     Enemy& body = arena.Foe(0);
@@ -100,10 +105,10 @@ TEST(EnemyHits, AThrownBodyKnocksOthersDownUnlessItHasLeftPlay) {
     body.SetPatternThrowsDown(DirectionKbn::Left);
     ASSERT_TRUE(arena.StepUntil([&] { return body.GetAttackDownKbn() == AttackDownKbn::ThrowsAttack; }));
     if (hasLeftPlay) body.Lost();
-    arena.Place(bystander, {body.GetX() - arena.Hero().GetX(), 0});
+    arena.Place(bystander, {body.GetX() + widthsBehind * body.CurrentCell().width - arena.Hero().GetX(), 0});
     arena.Step();
-    EXPECT_EQ(bystander.GetActionKbn() == KnockDown, !hasLeftPlay);
-    EXPECT_EQ(bystander.GetCurrentPower() < bystander.GetMaxPower(), !hasLeftPlay);
+    EXPECT_EQ(bystander.GetActionKbn() == KnockDown, isHit) << widthsBehind;
+    EXPECT_EQ(bystander.GetCurrentPower() < bystander.GetMaxPower(), isHit) << widthsBehind;
   }
 }
 
