@@ -5,8 +5,8 @@
 #include "player/my_character.h"
 #include "stage/enemy.h"
 #include "stage/fight.h"
-#include "stage/fly_item.h"
 #include "stage/items/sprite_item.h"
+#include "stage/projectiles/fly_item.h"
 
 namespace dolgaran {
 

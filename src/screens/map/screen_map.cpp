@@ -7,7 +7,7 @@
 
 #include "frame/utility.h"
 #include "screens/common/arrow_targets.h"
-#include "stage/stage_manager.h"
+#include "stage/stage_kbn.h"
 #include "stage/story_flow.h"
 
 namespace dolgaran {

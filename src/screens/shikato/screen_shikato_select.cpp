@@ -7,7 +7,7 @@
 #include "frame/utility.h"
 #include "player/hero_limits.h"
 #include "screens/common/menu_look.h"
-#include "stage/stage_manager.h"
+#include "stage/stage_kbn.h"
 #include "stage/status/status_manager.h"
 #include "stage/status/style_cells.h"
 #include "stage/story_flow.h"
