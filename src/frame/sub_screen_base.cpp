@@ -19,7 +19,6 @@ void SubScreenBase::OpenDialog() {
 void SubScreenBase::CloseDialog() {
   frame.Close();
   contentCanvas.SetActive(false);
-  HideObject();
   CloseLogic();
 }
 

@@ -37,9 +37,8 @@ class SubScreenBase : protected KeySleep {
   virtual void Loop() {}
   virtual void OpenLogic() {}
   virtual void CloseLogic() {}
-  // The contents have just appeared, or have just been hidden.
+  // The contents have just appeared.
   virtual void ViewObject() {}
-  virtual void HideObject() {}
 
   GameProperty& gameProperty;
 
