@@ -51,9 +51,10 @@ void ScreenMain::InitDraw() {
                 gameCanvas,
                 gameProperty};
 
+  menuScreen->InitDraw(mainCanvas);
+  // The pad stays on top of the open menu, which is why it grows fainter then.
   virtualCrossKeyManager.InitDraw(mainCanvas, gameProperty);
   virtualCrossKeyManager.AllTranslucentKeyColor();
-  menuScreen->InitDraw(mainCanvas);
 }
 
 void ScreenMain::Loop() {
