@@ -14,5 +14,7 @@ void PlayStage(Playthrough& game, Arguments& arguments);
 void PlayStory(Playthrough& game, Arguments& arguments);
 // Opens every screen, sub-screen, dialog and help page, and leaves it again.
 void PlayTour(Playthrough& game, Arguments& arguments);
+// Random input, from screens, scenes and areas all over the game. It sets its own records, and helps out a weak hero.
+void PlayMonkey(Playthrough& game, Arguments& arguments);
 
 }  // namespace dolgaran::autoplay

@@ -19,14 +19,10 @@ struct Command {
 };
 
 const std::vector<Command> Commands{
-    // TEMPORARY: declare a command in commands.h, write it in a file of its own, and take its line out of the comment.
     {"stage", "N [--hero 0..1] [--style 0..2] [--mode 1..5] [--assist]", PlayStage},
-
     {"story", "", PlayStory},
-
     {"tour", "", PlayTour},
-
-    // {"monkey", "--frames N", PlayMonkey},
+    {"monkey", "--frames N", PlayMonkey},
 };
 
 int Run(Arguments arguments) {

@@ -31,7 +31,7 @@ bool Playthrough::Meet(const std::string& kind, const std::string& name) {
 }
 
 void Playthrough::Shoot(std::string_view name) {
-  if (!shotFolder.empty()) Screenshot(fmt::format("{}/{:04}-{}.png", shotFolder, ++shotCount, name));
+  if (TakesShots()) Screenshot(fmt::format("{}/{:04}-{}.png", shotFolder, ++shotCount, name));
 }
 
 void Playthrough::ExpectMet(const std::string& kind, int count) {

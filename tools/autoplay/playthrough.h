@@ -17,6 +17,7 @@ class Playthrough final : public MenuPlayer {
   Playthrough(int seed, std::string shotFolder);
 
   int Seed() const { return seed; }
+  bool TakesShots() const { return !shotFolder.empty(); }
 
   // The run fails as stalled after this many frames without progress. A change of screen is progress by itself.
   void SetStallLimit(int frames) { stallLimit = frames; }
