@@ -25,3 +25,7 @@ foreach(seed RANGE 1 10)
   dolgaran_playthrough(story.seed${seed} story --seed ${seed})
 endforeach()
 dolgaran_playthrough(tour tour)
+
+foreach(seed RANGE 1 3)
+  dolgaran_playthrough(monkey.seed${seed} monkey --frames 100000 --seed ${seed})
+endforeach()

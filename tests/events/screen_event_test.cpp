@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "events/script_reader.h"
 #include "scene_player.h"
+#include "support/own_scripts.h"
 
 namespace dolgaran {
 namespace {
@@ -24,20 +22,8 @@ constexpr Point SkipButton{750, 36};
 // The game's own pictures and sounds, with scripts that each test writes.
 class ScreenEventTest : public testing::Test {
  protected:
-  ScreenEventTest() {
-    const auto assets = std::filesystem::path(game.data.Locate(FontPath, "ttf")).parent_path().parent_path();
-    for (const char* name : {"Audio", "Font", "Image"}) std::filesystem::create_symlink(assets / name, root / name);
-    game.data = DataFolder(root.string());
-  }
-
-  void Write(int scriptNo, std::string_view text) const {
-    const std::filesystem::path file = root / (ScriptPath(scriptNo) + ".txt");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-  }
-
   void Play(std::string_view text, int eventKbn = CoastScene, TransitionData record = {}) {
-    Write(1, text);
+    scripts.Write(1, text);
     record.Mode = 1;
     record.StageKbn = eventKbn;
     game.StartAt(ScreenKbn::Event, std::move(record));
@@ -56,9 +42,8 @@ class ScreenEventTest : public testing::Test {
   const Npc& Actor(int number) { return game.Stage().GetNpcList()[number - 1]; }
   int& Progress() { return game.Property().saveData.scenarioKbn; }
 
-  TemporaryFolder folder;
-  std::filesystem::path root = folder.Path();
   ScenePlayer game;
+  OwnScripts scripts{game.data};
 };
 
 TEST_F(ScreenEventTest, TypesACharacterAFrameUntilHurried) {
@@ -152,7 +137,7 @@ TEST_F(ScreenEventTest, TheAlarmPulsesAndTheHiddenActorWaitsForItsCue) {
 }
 
 TEST_F(ScreenEventTest, TheLastLineDecidesWhatFollows) {
-  Write(203, "0,0,,あ,0,0,2");
+  scripts.Write(203, "0,0,,あ,0,0,2");
   const struct {
     const char* fields;
     ScreenKbn screenKbn;
@@ -179,7 +164,7 @@ TEST_F(ScreenEventTest, TheLastLineDecidesWhatFollows) {
 }
 
 TEST_F(ScreenEventTest, AfterTheSavePanelTheSameSceneGoesOn) {
-  Write(ResumeEvent.script, "0,0,再開,あ,0,0,2");
+  scripts.Write(ResumeEvent.script, "0,0,再開,あ,0,0,2");
   Play("1,1,,3,0,202,1", SaveEvent.eventKbn);
   game.WaitForText("戻る");
   game.Press(KeyCode::Return);
@@ -209,7 +194,7 @@ TEST_F(ScreenEventTest, TheTitleButtonAsksFirstAndKeepsTheProgress) {
 }
 
 TEST_F(ScreenEventTest, ABrokenOrMissingScriptIsLoggedAndLeadsToTheTitle) {
-  Write(1, "0,0,,あ,0,0,0\n1,4,,0,1,500,2");
+  scripts.Write(1, "0,0,,あ,0,0,0\n1,4,,0,1,500,2");
   for (const int scriptNo : {1, 2}) {
     game.JumpTo(ScreenKbn::Event, TransitionData::ForEvent(scriptNo, CoastScene));
     for (int i = 0; i < 5; ++i) game.Click(Floor);

@@ -12,6 +12,7 @@
 #include "events/script_reader.h"
 #include "scene_player.h"
 #include "stagedata/stage_tables.h"
+#include "support/sheet_checks.h"
 
 namespace dolgaran {
 namespace {
@@ -155,6 +156,7 @@ class Story : public testing::Test {
       if (actor.imageNo == HeroSheet) continue;
       const Picture& sheet = *sheets.at(actor.imageNo);
       EXPECT_EQ(sheetOfKind.try_emplace(&actor.kind, sheet.path).first->second, sheet.path);
+      for (const CharacterImageRange& cell : actor.kind.cells) ExpectOnSheet(sheet, cell);
     }
   }
 

@@ -8,12 +8,12 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::string_view Numbers[] = {"",    "0",   "1",    "3",     "4",     "-1",         "+7",          " 13 ",
-                                        "28",  "602", "906",  "10000", "10608", "2147483647", "-2147483648", "2147483648",
-                                        "1e9", "+-1", "0x10"};
+constexpr std::string_view Numbers[] = {
+    "",    "0",     "1",     "3",          "4",           "-1",         "+7",  " 13 ", "28",  "602",
+    "906", "10000", "10608", "2147483647", "-2147483648", "2147483648", "1e9", "+-1",  "0x10"};
 constexpr std::string_view Marks[] = {
-    ",",    "\r",   "\n",  "\r\n", " ",    "{}", "%s",       "\0"sv,         "\x7E",           "\x7F",
-    "\xFF", "\xE3", "あ", "😀",   "\xC0\x80", "\xED\xA0\x80", "\xEF\xBB\xBF", "\xF4\x90\x80\x80"};
+    ",",    "\r",   "\n",   "\r\n", " ", "{}",       "%s",           "\0"sv,         "\x7E",
+    "\x7F", "\xFF", "\xE3", "あ",   "😀", "\xC0\x80", "\xED\xA0\x80", "\xEF\xBB\xBF", "\xF4\x90\x80\x80"};
 
 void ReplaceNextNumber(std::string& bytes, std::size_t from, std::string_view number) {
   constexpr std::string_view Digits = "0123456789";

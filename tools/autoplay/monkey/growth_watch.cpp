@@ -56,7 +56,8 @@ void GrowthWatch::CheckAtRest() {
 
 // The renderer's caches would drown the game's own memory.
 GrowthWatch::Holdings GrowthWatch::Measure() const {
-  return {CountObjects(*game.root.children.front()), game.TakesShots() ? 0 : static_cast<std::int64_t>(CountHeapBytes())};
+  return {CountObjects(*game.root.children.front()),
+          game.TakesShots() ? 0 : static_cast<std::int64_t>(CountHeapBytes())};
 }
 
 void GrowthWatch::Compare(Holdings before, Holdings slack) const {

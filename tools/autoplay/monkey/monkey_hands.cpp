@@ -46,10 +46,10 @@ void MonkeyHands::ChangeMood() {
 
 void MonkeyHands::MakeGesture() {
   static constexpr Gesture Gestures[] = {
-      {&MonkeyHands::Touch, 100, 40},       {&MonkeyHands::Click, 50, 15},      {&MonkeyHands::Hover, 15, 5},
-      {&MonkeyHands::PressArrow, 60, 100},  {&MonkeyHands::PressDecide, 25, 1}, {&MonkeyHands::PressAction, 15, 150},
-      {&MonkeyHands::PressMenu, 3, 1},      {&MonkeyHands::PressAnyKey, 10, 3}, {&MonkeyHands::PushStick, 15, 20},
-      {&MonkeyHands::EnterCommand, 0, 60},  {&MonkeyHands::Type, 20, 1},        {&MonkeyHands::Interrupt, 1, 1},
+      {&MonkeyHands::Touch, 100, 40},      {&MonkeyHands::Click, 50, 15},      {&MonkeyHands::Hover, 15, 5},
+      {&MonkeyHands::PressArrow, 60, 100}, {&MonkeyHands::PressDecide, 25, 1}, {&MonkeyHands::PressAction, 15, 150},
+      {&MonkeyHands::PressMenu, 3, 2},     {&MonkeyHands::PressAnyKey, 10, 3}, {&MonkeyHands::PushStick, 15, 20},
+      {&MonkeyHands::EnterCommand, 0, 60}, {&MonkeyHands::Type, 20, 1},        {&MonkeyHands::Interrupt, 1, 1},
   };
   const auto odds = FindRunningFight() ? &Gesture::oddsInFight : &Gesture::oddsInMenu;
   int total = 0;
@@ -162,12 +162,11 @@ void MonkeyHands::EnterCommand() {
 }
 
 void MonkeyHands::Type() {
-  const char* text = AnyOf(std::array{"a", " ", "@", ",", "天", "😀", "\t", "\xE3\x81", "寿限無寿限無五劫の擦り切れ"}, dice);
+  const char* text =
+      AnyOf(std::array{"a", " ", "@", ",", "天", "😀", "\t", "\xE3\x81", "寿限無寿限無五劫の擦り切れ"}, dice);
   switch (dice.Random(0, 8)) {
     case 0: return game.input.FinishTyping();
-    case 1:
-      game.input.Compose(text);
-      return After(AnyDuration(), [this] { game.input.Compose(""); });
+    case 1: game.input.Compose(text); return After(AnyDuration(), [this] { game.input.Compose(""); });
     case 2:
     case 3:
     case 4: return game.input.Backspace();

@@ -1,0 +1,89 @@
+// Saving on a real disk, under real trouble.
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "host/random.h"
+#include "host/sdl/folder_files.h"
+#include "support/temporary_folder.h"
+
+namespace dolgaran {
+namespace {
+
+using testing::IsSubsetOf;
+
+std::vector<std::string> FilesIn(const TemporaryFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) names.push_back(entry.path().filename());
+  return names;
+}
+
+TEST(Saving, AProcessKilledAtAnyMomentLeavesAWholeFileAndAtMostOneDraft) {
+  constexpr int Kills = 200;
+  const std::array versions{std::string(3000, 'a'), std::string(5000, 'b')};
+  const TemporaryFolder folder;
+  // Small pieces and no waiting for the disk, so that most kills fall in the middle of the bytes.
+  FolderFiles files(folder.Path(), {.write = [](int file, const void* bytes,
+                                                size_t count) { return write(file, bytes, std::min(count, 16UL)); },
+                                    .sync = [](int) { return 0; }});
+  ASSERT_TRUE(files.Write("slot", versions[0]));
+
+  RandomSource dice(1);
+  for (int kills = 0, drafts = 0; kills < Kills || drafts < Kills / 4; ++kills) {
+    ASSERT_LT(kills, 50 * Kills) << "the kills never meet a write";
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    for (int no = kills; saver == 0; ++no) {
+      if (!files.Write("slot", versions[no % 2])) _exit(EXIT_FAILURE);
+    }
+    usleep(dice.Random(0, 4000));
+    kill(saver, SIGKILL);
+    int status = 0;
+    waitpid(saver, &status, 0);
+
+    ASSERT_TRUE(WIFSIGNALED(status)) << "what the last kill left got in the way";
+    ASSERT_THAT(files.Read("slot").value_or(""), testing::AnyOfArray(versions));
+    ASSERT_THAT(FilesIn(folder), IsSubsetOf({"slot", "slot.tmp"}));
+    drafts += files.Exists("slot.tmp");
+  }
+
+  ASSERT_TRUE(files.Write("slot", versions[0]));
+  EXPECT_THAT(FilesIn(folder), testing::ElementsAre("slot"));
+}
+
+// In a process of its own, since neither kind of trouble can be undone.
+void ExpectRefusal(void (*causeTrouble)(const char* folder)) {
+  const TemporaryFolder folder;
+  FolderFiles files(folder.Path());
+  ASSERT_TRUE(files.Write("slot", "old"));
+  const auto save = [&] {
+    causeTrouble(folder.Path().c_str());
+    _exit(files.Write("slot", "new and longer"));
+  };
+  EXPECT_EXIT(save(), testing::ExitedWithCode(false), "");
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(files.Read("slot"), "old");
+  EXPECT_THAT(FilesIn(folder), testing::ElementsAre("slot"));
+}
+
+TEST(Saving, FailsInAReadOnlyFolder) {
+  ExpectRefusal([](const char* folder) {
+    constexpr uid_t Nobody = 65534;  // Root may write anywhere.
+    if (chmod(folder, 0555) != 0 || (getuid() == 0 && setuid(Nobody) != 0)) std::abort();
+  });
+}
+
+TEST(Saving, FailsWhenTheRoomRunsOutHalfway) {
+  ExpectRefusal([](const char*) {
+    constexpr rlimit FiveBytes{5, 5};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &FiveBytes);
+  });
+}
+
+}  // namespace
+}  // namespace dolgaran
