@@ -38,18 +38,18 @@ void PaintNattoToast(Canvas& canvas) {
   for (int i = 0; i < 7; ++i) canvas.Stroke(Path::Circle(random.In({-10, -17, 20, 10}), 1.6), 0x58c040, 1.2);
 }
 
+// Slim enough to clear the highest thing that a menu draws under it, the ranking's header.
 void PaintBanner(Canvas& canvas) {
-  const Path plate = CutCorners(canvas.Bounds().Inset(2), 8);
-  canvas.Inked(plate, Paint::Vertical(0, 40, Coffee.Light(0.12), Coffee.Shade(0.3)), 2);
+  const Path plate = CutCorners(canvas.Bounds().Inset(2), 7);
+  canvas.Inked(plate, Paint::Vertical(0, 29, Coffee.Light(0.12), Coffee.Shade(0.3)), 2);
   canvas.Clipped(plate, [&] {
-    Halftone(canvas, canvas.Bounds(), {0, 0}, {110, 0}, 5, Brass.Alpha(0.35));
-    canvas.Fill(Slash({194, 0, 140, 40}), 0x1c6848);
+    Halftone(canvas, canvas.Bounds(), {0, 0}, {90, 0}, 5, Brass.Alpha(0.35));
+    canvas.Fill(Slash({152, 0, 200, 29}), 0x1c6848);
   });
   canvas.Stroke(plate, Brass, 1.5, Corners::Sharp);
-  canvas.Transformed(Transform::At({34, 22}).Scale(0.6), [&] { PaintCup(canvas); });
-  canvas.Inked(Text("喫茶ひるね", {123, 20}, 23, Align::Center, 1), Cream, 1.5);
-  canvas.Fill(Text("名物 納豆トースト", {256, 13}, 12), Brass.Light(0.4));
-  canvas.Fill(Text("商店街・起きてたら営業", {254, 28}, 10), White);
+  canvas.Transformed(Transform::At({26, 17}).Scale(0.42), [&] { PaintCup(canvas); });
+  canvas.Inked(Text("喫茶ひるね", {96, 14.5}, 18, Align::Center, 1), Cream, 1.5);
+  canvas.Fill(Text("マスターが起きてたら営業", {236, 14.5}, 12), White);
 }
 
 void PaintInterlude(Canvas& canvas) {
@@ -78,7 +78,7 @@ void PaintInterlude(Canvas& canvas) {
 }  // namespace
 
 void AddAdverts(Gallery& gallery) {
-  gallery.Add("Image/advert/banner", 320, 40, PaintBanner);
+  gallery.Add("Image/advert/banner", 320, 29, PaintBanner);
   gallery.Add("Image/advert/interlude", 800, 480, PaintInterlude);
 }
 
