@@ -18,8 +18,9 @@ namespace {
 constexpr Point PageTitlePosition{400, 94};
 constexpr int PageDrawSpaceHeight = 18;
 constexpr int FontSizeLarge = 24;
-constexpr int TextSize = 20;
-constexpr int FontSizeSmall = 18;
+// Any larger, and each line runs into the next.
+constexpr int TextSize = 18;
+constexpr int FontSizeSmall = 17;
 
 // Draws the lines one under another, and gives the y of the line that would come next.
 float DrawLines(const auto& lines, Point position, Canvas canvas, int size = TextSize,
