@@ -4,6 +4,10 @@
 
 namespace dolgaran {
 
+void DrawMenuBackdrop(const GameProperty& gameProperty, Canvas canvas) {
+  Utility::DrawImageLeft(gameProperty.LoadTexture("Image/menuback"), {0, 0}, canvas);
+}
+
 void DrawTitleBackdrop(const GameProperty& gameProperty, Canvas canvas) {
   constexpr Point TitleImagePosition{400, 100};
   constexpr float TitleImageAlpha = 0.5F;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/utility.h"
+#include "screens/common/menu_look.h"
 
 namespace dolgaran {
 namespace {
@@ -29,6 +30,7 @@ ScreenHelp::ScreenHelp(GameProperty& property, FadeKbn fadeKbn)
     : PagedScreen(property, fadeKbn, KeyCode::LeftArrow, KeyCode::RightArrow) {}
 
 void ScreenHelp::InitDraw() {
+  DrawMenuBackdrop(gameProperty, mainCanvas);
   Utility::DrawText("Help", TextSizeTitle, TitlePosition, mainCanvas);
   pageCounter = Utility::DrawNumberText(pageCnt + 1, CounterTextSize, PageNumberPosition, mainCanvas);
   Utility::DrawText("/", CounterTextSize, SlashPosition, mainCanvas);

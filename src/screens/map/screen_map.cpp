@@ -7,6 +7,7 @@
 
 #include "frame/utility.h"
 #include "screens/common/arrow_targets.h"
+#include "screens/common/menu_look.h"
 #include "stage/stage_kbn.h"
 #include "stage/story_flow.h"
 
@@ -55,6 +56,7 @@ ScreenMap::ScreenMap(GameProperty& property, FadeKbn fadeKbn)
 }
 
 void ScreenMap::InitDraw() {
+  DrawMenuBackdrop(gameProperty, mainCanvas);
   townMap.InitDraw(chapter, gameProperty, mainCanvas);
   InitDrawPlaceWindow();
   reward.InitDraw(mainCanvas);

@@ -59,6 +59,7 @@ ScreenKeyConfig::ScreenKeyConfig(GameProperty& property, FadeKbn fadeKbn)
 }
 
 void ScreenKeyConfig::InitDraw() {
+  DrawMenuBackdrop(gameProperty, mainCanvas);
   Utility::DrawText("仮想キー", LabelTextSize, {VirtualButtonX, HeaderY}, mainCanvas);
   Utility::DrawText("ゲームパッド", LabelTextSize, {GamepadX, HeaderY}, mainCanvas);
   Utility::DrawText("キーボード", LabelTextSize, {KeyboardX, HeaderY}, mainCanvas);

@@ -42,6 +42,7 @@ ScreenNameInput::ScreenNameInput(GameProperty& property, FadeKbn fadeKbn)
 }
 
 void ScreenNameInput::InitDraw() {
+  DrawMenuBackdrop(gameProperty, mainCanvas);
   Utility::DrawText("Name Input", TextSizeTitle, TitlePosition, mainCanvas);
   DrawLine("ニックネーム", CaptionY, mainCanvas);
   inputName = DrawLine("", NameY, mainCanvas);

@@ -55,6 +55,7 @@ ScreenOption::ScreenOption(GameProperty& property, FadeKbn fadeKbn)
 }
 
 void ScreenOption::InitDraw() {
+  DrawMenuBackdrop(gameProperty, mainCanvas);
   const auto draw = [this](const ButtonLayout& layout) { return SpriteButton(layout, mainCanvas, gameProperty); };
   for (SwitchRow& row : switchRowList) {
     row.buttonList = {draw({"ON", TextSize, row.corner, ButtonKbn::Small}),

@@ -29,6 +29,7 @@ ScreenNetRanking::ScreenNetRanking(GameProperty& property, FadeKbn fadeKbn, cons
       scroll(BodyRect.height, RankingRowHeight * RankingProtocol::RankingCount) {}
 
 void ScreenNetRanking::InitDraw() {
+  DrawMenuBackdrop(gameProperty, mainCanvas);
   resultCanvas = mainCanvas.CreateCanvas();
   DrawHeader();
   connectingIndicator = SpriteButton(ConnectingIndicator, mainCanvas, gameProperty);

@@ -56,6 +56,7 @@ bool ScreenHighscore::JudgementHighscore(int charaKbn) {
 }
 
 void ScreenHighscore::InitDraw() {
+  DrawMenuBackdrop(gameProperty, mainCanvas);
   Utility::DrawText("Highscore", TextSizeTitle, TitlePosition, mainCanvas);
   if (resultCharaKbn) ResultDraw(*resultCharaKbn);
   if (highscoreFlg) DrawHighscoreMark(*resultCharaKbn);

@@ -5,6 +5,7 @@
 
 #include "frame/utility.h"
 #include "screens/common/arrow_targets.h"
+#include "screens/common/menu_look.h"
 
 namespace dolgaran {
 namespace {
@@ -32,6 +33,7 @@ constexpr std::string_view SharePictureFile = "mainicon.png";
 }  // namespace
 
 void ScreenFinish::InitDraw() {
+  DrawMenuBackdrop(gameProperty, mainCanvas);
   Utility::DrawTextLeft("アプリを終了します。", TextSize, QuestionPosition, mainCanvas);
   Utility::DrawTextLeft("活動継続の為に以下のご協力をお願いします。", TextSize, AppealPosition, mainCanvas);
   Utility::DrawTextLeft("※以下ボタンは外部サイトに接続します", TextSize, NotePosition, mainCanvas);

@@ -52,6 +52,18 @@ void PaintSubScreenFrame(Canvas& canvas) {
   PaintWindow(canvas, Rect::Around(canvas.Bounds().Center(), 672, 420), 1);
 }
 
+// The windows' night sea across the whole view, dark enough for any text.
+void PaintMenuBackdrop(Canvas& canvas) {
+  const Rect view = canvas.Bounds();
+  canvas.Fill(view, Paint::Vertical(0, view.height, Night.Shade(0.55), Night.Shade(0.15)));
+  canvas.Glow(view.At(0.5, 1.15), 520, Color(0x8a2c6c, 0.4));
+  canvas.Layer(0.75, [&] { WavePattern(canvas, {0, view.At(0, 0.6).y, view.width, view.height * 0.4}); });
+  for (const double side : {0, 1}) {
+    const Vec corner = view.At(side, 0);
+    Halftone(canvas, view, corner, corner + Vec{130 - 260 * side, 110}, 10, Navy.Alpha(0.45));
+  }
+}
+
 void PaintExplanationBar(Canvas& canvas) {
   const Rect body = canvas.Bounds().Inset(30, 4.5);
   for (const double x : {body.x - 11, body.Right() + 4})
@@ -89,6 +101,7 @@ void PaintClockFace(Canvas& canvas) {
 void AddFrames(Gallery& gallery) {
   gallery.Add("Image/dialog", 432, 212, [](Canvas& canvas) { PaintWindow(canvas, canvas.Bounds(), 1); });
   gallery.Add("Image/subscreendialog", 900, 580, PaintSubScreenFrame);
+  gallery.Add("Image/menuback", 800, 480, PaintMenuBackdrop);
   gallery.Add("Image/messagewindow", 560, 146, [](Canvas& canvas) { PaintWindow(canvas, canvas.Bounds(), 0.95); });
   gallery.Add("Image/explanationbar", 340, 44, PaintExplanationBar);
   gallery.Add("Image/battery", 33, 18, PaintBattery);
