@@ -30,7 +30,7 @@ inline constexpr std::array<CharacterImageRange, 6> Npc03Cells{{
 
 // Image/npc/npccharactor03: the cafe's master
 inline constexpr std::array<CharacterImageRange, 1> Npc06Cells{{
-    {3, 0, 88, 229, 27, 0},  // 0
+    {3, 0, 84, 221, 26, 0},  // 0
 }};
 
 // Image/npc/npccharactor04: Koharu

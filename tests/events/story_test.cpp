@@ -168,7 +168,8 @@ class Story : public testing::Test {
       constexpr float Margin = 30;
       const float viewX = npc->GetX() - game.Stage().GetStageX();
       const bool isSpeaker = role != Cast.end() && std::ranges::count(role->second.actors, &actor.kind) > 0;
-      isSpeakerInView |= isSpeaker && viewX >= Margin && viewX <= ScreenWidth - Margin;
+      const bool isOnFloor = npc->GetY() >= 380 && npc->GetY() <= ScreenHeight;
+      isSpeakerInView |= isSpeaker && viewX >= Margin && viewX <= ScreenWidth - Margin && isOnFloor;
       ++npc;
     }
     if (role == Cast.end() || scene.actors.size() == 0 || VoicesOff.contains({scriptNo, line.charaName})) return;

@@ -57,8 +57,7 @@ void PaintStatus(Canvas& canvas, const Gallery& gallery, const Canvas& enemyShee
   Gauge(canvas, {188, 72, 140, 16}, 0.5, 0xffeb04, 0xff0000);
   Piece(canvas, enemySheet, {Enemy0101Face.x, Enemy0101Face.y, 36, 42}, {154, 60});
   canvas.Fill(Rect{101, 1, 54, 98}, GaugeFrame);
-  Piece(canvas, gallery.Load("Image/main/mycharacter"), {Stance.imageX + Stance.axisX - 20, Stance.imageY, 48, 92},
-        {104, 4});
+  canvas.Draw(gallery.Load("Image/main/facesmall1"), {104, 4});
   Piece(canvas, gallery.Load("Image/main/stylestrings"), Box(StyleImageRect[0]), {104, 64});
   Caption(canvas, "Lv:  3", {166, 13}, 20, Align::Left);
   Caption(canvas, "120", {456, 13}, 20, Align::Right);

@@ -119,7 +119,8 @@ Sheet OldDaysSheet() {
   // Kneeling, the hakama is drawn as wide trousers: a skirt would ride up over the knees.
   sheet.costume.skirt = false;
   sheet.costume.torso = GenzansKimono() + Marks{GenzansSash()};
-  sheet.costume.trousers.slack = {4, 5, 4, 2};
+  sheet.costume.trousers = {HakamaBlue, 100, {4, 5, 4, 2}};
+  sheet.costume.shoe = {};
   sheet.Draw(0, {{{-16, 21, 10, 28, 40},
                   {8, Grim},
                   {-8, 62, Fist, 0.85, 0.85},

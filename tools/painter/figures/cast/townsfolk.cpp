@@ -111,7 +111,7 @@ Costume Master() {
   constexpr Color Green = 0x348858;
   constexpr Color Slacks = 0x4c4450;
   return {
-      .build = {.size = 1.09,
+      .build = {.size = 1.04,
                 .head = 1.04,
                 .neck = 1.15,
                 .chest = 0.82,

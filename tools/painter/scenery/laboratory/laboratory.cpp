@@ -109,7 +109,7 @@ void TuningForks(Canvas& canvas, double x) {
   }
 }
 
-void PaintResearchFloor(Canvas& canvas) {
+void PaintResearchFloor(Canvas& canvas, double shutterHeight) {
   PaintShell(canvas, Clinic);
   // The way in, with its shutter coming down. In one scene a wall that can be broken stands over it.
   HazardStripes(canvas, {0, 63, 332, 293});
@@ -117,7 +117,7 @@ void PaintResearchFloor(Canvas& canvas) {
   canvas.Fill(entrance, Paint::Vertical(240, WallFoot, 0x487088, 0xe8f8f0));
   WindowFrame(canvas, entrance.Inset(4), Aluminium, 4);
   ShadeBelow(canvas, {0, 280, 320, 30}, 0.6);
-  Shutter(canvas, {0, 75, 320, 205}, Gunmetal.Light(0.3));
+  Shutter(canvas, {0, 75, 320, shutterHeight}, Gunmetal.Light(0.3));
   RoadPaint(canvas, Text("封鎖中", {160, 200}, 60), 0xc03838);
   Sign(canvas, {400, 100, 290, 54}, "音無音響研究所", 0x2c6c6c, White);
   Notice(canvas, {420, 172, 110, 60}, {"爆発なし", "連続 ０ 日"});
@@ -418,12 +418,12 @@ void Breach(Canvas& canvas) {
   }
 }
 
-// The shutter of the first floor as a scene's actor: cut from that floor's picture, whole and then broken through.
+// The shutter of the first floor as a scene's actor: cut from that floor's picture, shut and then broken through.
 void PaintBreakableShutter(Canvas& canvas) {
   constexpr Vec Place{0, 75};
   const Rect shutter{0, 0, Npc16Cells[0].width, Npc16Cells[0].height};
   Canvas floor(AreaWidth(701), ViewHeight);
-  PaintResearchFloor(floor);
+  PaintResearchFloor(floor, WallFoot - Place.y);
   canvas.Draw(floor, shutter.Moved(Place), shutter);
   canvas.At({Npc16Cells[1].imageX, 0}, [&] {
     canvas.Draw(floor, shutter.Moved(Place), shutter);
@@ -434,7 +434,7 @@ void PaintBreakableShutter(Canvas& canvas) {
 }  // namespace
 
 void AddLaboratory(Gallery& gallery) {
-  AddFront(gallery, 701, PaintResearchFloor);
+  AddFront(gallery, 701, [](Canvas& canvas) { PaintResearchFloor(canvas, 205); });
   AddFront(gallery, 702, PaintFactoryFloor);
   AddFront(gallery, 703, PaintDeepestFloor);
   AddFront(gallery, 704, PaintArena);

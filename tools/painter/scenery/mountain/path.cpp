@@ -110,11 +110,10 @@ void MountainPath(Canvas& canvas) {
 
 void MountainRanges(Canvas& canvas) {
   constexpr Color Haze = 0xe8e0d8;
-  Hills(canvas, Band(canvas, 130, 290), 0x8c9cc8, Haze);
-  Mist(canvas, Band(canvas, 200, 290), White.Alpha(0.8));
-  Hills(canvas, Band(canvas, 200, 340), 0x6c94a4, Haze, 4);
-  Mist(canvas, Band(canvas, 260, 340), White.Alpha(0.7));
-  Hills(canvas, Band(canvas, 276, 400), 0x588468, 0xa8c0b0, 7);
+  // The sky shows through, so that the same hills are hazy by day and dark in the two scenes at night.
+  canvas.Layer(0.66, [&] { Hills(canvas, Band(canvas, 190, 340), 0x305878, 0x7090a8, 4); });
+  Mist(canvas, Band(canvas, 260, 340), White.Alpha(0.25));
+  Hills(canvas, Band(canvas, 276, 400), 0x406c58, 0x689080, 7);
   Random random = RandomAt({});
   Distant(canvas, Haze.Alpha(0.25), [&](Canvas& far) {
     for (double x = 0; x < far.Width(); x += random.Range(14, 70))

@@ -176,39 +176,37 @@ void CupOfCoffee(Canvas& canvas, Vec foot, Color glaze) {
   });
 }
 
-void CashRegister(Canvas& canvas, Vec foot) {
-  canvas.At(foot, [&] {
-    Solid(canvas, Path::Svg("M-36 -14 Q-34 -42 -22 -46 V-62 H22 V-46 Q34 -42 36 -14 Z"), Brass);
-    Beam(canvas, {-42, -15, 84, 17}, Walnut);
-    Notice(canvas, {-17, -59, 34, 13}, {"ツケ"});
-    for (int key = 0; key < 18; ++key) {
-      canvas.Inked(Path::Circle(Cell({-27, -42, 54, 24}, key % 6, 6, key / 6, 3).Center(), 2.4), Paper, 0.8, Coffee);
-    }
-  });
+void CashRegister(Canvas& canvas) {
+  Solid(canvas, Path::Svg("M-36 -14 Q-34 -42 -22 -46 V-62 H22 V-46 Q34 -42 36 -14 Z"), Brass);
+  Beam(canvas, {-42, -15, 84, 17}, Walnut);
+  Notice(canvas, {-17, -59, 34, 13}, {"ツケ"});
+  for (int key = 0; key < 18; ++key) {
+    canvas.Inked(Path::Circle(Cell({-27, -42, 54, 24}, key % 6, 6, key / 6, 3).Center(), 2.4), Paper, 0.8, Coffee);
+  }
 }
 
 }  // namespace
 
 // It begins clear of the door, so that whoever comes in is seen from head to foot.
 void CafeCounter(Canvas& canvas) {
-  constexpr Rect Top{176, 40, 640, 30};
-  constexpr Rect Front{190, 78, 620, 50};
-  Panelling(canvas, Front, Walnut.Shade(0.2), 76);
-  ShadeBelow(canvas, Front.Inset(0, -2), 0.6);
-  Tube(canvas, Path::Line({Front.x - 6, 104}, {Front.Right(), 104}), Brass.Shade(0.15), 4);
+  constexpr Rect Top{196, 14, 620, 40};
+  constexpr Rect Front{208, 62, 600, 80};
+  Panelling(canvas, Front, 0x804420, 76);
+  ShadeBelow(canvas, {Front.x, Front.y, Front.width, 26}, 0.6);
+
   Beam(canvas, {Top.x, Top.Bottom() - 2, Top.width, 12}, Walnut);
   const Path slab = Path::Polygon({Top.At(0.03, 0), Top.At(1, 0), Top.At(1, 1), Top.At(0, 1)});
   canvas.Inked(slab, Paint::Vertical(Top.y, Top.Bottom(), 0x9c5c34, 0xb87440), 1, Coffee);
   canvas.Clipped(slab, [&] {
     Mottle(canvas, Top, {150, 2.5}, Coffee.Alpha(0.4));
-    for (const double x : {364, 570}) canvas.Soft(Path::Ellipse({x, 54}, 70, 7), Amber.Alpha(0.55), 9);
+    for (const double x : {364, 570}) canvas.Soft(Path::Ellipse({x, 32}, 70, 9), Amber.Alpha(0.55), 9);
   });
   canvas.Stroke(Path::Line(Top.At(0, 1), Top.At(1, 1)), Amber.Alpha(0.8), 1.4);
-  NattoToast(canvas, {300, 57});
-  CupOfCoffee(canvas, {376, 58}, 0x6898b8);
-  CupOfCoffee(canvas, {560, 54}, Paper);
-  Vase(canvas, {450, 56}, 30, Paper, 0x3c5890);
-  CashRegister(canvas, {738, 63});
+  NattoToast(canvas, {300, 39});
+  CupOfCoffee(canvas, {380, 42}, 0x6898b8);
+  CupOfCoffee(canvas, {560, 36}, Paper);
+  Vase(canvas, {456, 38}, 32, Paper, 0x3c5890);
+  canvas.Transformed(Transform::At({738, 48}).Scale(0.74), [&] { CashRegister(canvas); });
 }
 
 void Cafe(Canvas& canvas) {
