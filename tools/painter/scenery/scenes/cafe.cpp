@@ -189,8 +189,8 @@ void CashRegister(Canvas& canvas) {
 
 // It begins clear of the door, so that whoever comes in is seen from head to foot.
 void CafeCounter(Canvas& canvas) {
-  constexpr Rect Top{196, 14, 620, 40};
-  constexpr Rect Front{208, 62, 600, 80};
+  constexpr Rect Top{196, 3, 620, 46};
+  constexpr Rect Front{208, 57, 600, 80};
   Panelling(canvas, Front, 0x804420, 76);
   ShadeBelow(canvas, {Front.x, Front.y, Front.width, 26}, 0.6);
 
@@ -202,11 +202,11 @@ void CafeCounter(Canvas& canvas) {
     for (const double x : {364, 570}) canvas.Soft(Path::Ellipse({x, 32}, 70, 9), Amber.Alpha(0.55), 9);
   });
   canvas.Stroke(Path::Line(Top.At(0, 1), Top.At(1, 1)), Amber.Alpha(0.8), 1.4);
-  NattoToast(canvas, {300, 39});
-  CupOfCoffee(canvas, {380, 42}, 0x6898b8);
-  CupOfCoffee(canvas, {560, 36}, Paper);
+  NattoToast(canvas, {300, 33});
+  CupOfCoffee(canvas, {380, 37}, 0x6898b8);
+  CupOfCoffee(canvas, {560, 32}, Paper);
   Vase(canvas, {456, 38}, 32, Paper, 0x3c5890);
-  canvas.Transformed(Transform::At({738, 48}).Scale(0.74), [&] { CashRegister(canvas); });
+  canvas.Transformed(Transform::At({738, 47}).Scale(0.74), [&] { CashRegister(canvas); });
 }
 
 void Cafe(Canvas& canvas) {
