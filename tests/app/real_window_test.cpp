@@ -8,6 +8,7 @@
 #include "app/build_settings.h"
 #include "host/sdl/letterbox.h"
 #include "support/game_driver.h"
+#include "support/sound_samples.h"
 #include "support/virtual_display.h"
 
 namespace dolgaran {
@@ -40,12 +41,17 @@ class RealWindowTest : public testing::Test {
   static constexpr int DisplayWidth = 1200;
   static constexpr int DisplayHeight = 600;
 
-  void Launch(const SaveData& firstSlot) {
+  // `environment` overrides that of `PlayCommand`.
+  void Launch(const SaveData& firstSlot, const OptionData& options = {},
+              const std::vector<std::string>& environment = {}) {
     ASSERT_EQ(ChildProcess({"cmake", "--install", BuildFolder, "--prefix", prefix.Path()}).Wait(), 0);
     const std::string saves = home.Path() + "/Corvellan/Dolgaran";
     fs::create_directories(saves);
     ASSERT_TRUE(FolderFiles(saves).Write(GameProperty::SaveDataFile[0], firstSlot.GetBytes()));
-    program.emplace(PlayCommand(prefix.Path() + "/bin/dolgaran", home));
+    ASSERT_TRUE(FolderFiles(saves).Write(GameProperty::OptionDataFile, options.GetBytes()));
+    std::vector<std::string> command = PlayCommand(prefix.Path() + "/bin/dolgaran", home);
+    command.insert(command.end() - 1, environment.begin(), environment.end());
+    program.emplace(command);
     twin.settings = BuildSettings();
     twin.PutSlot(0, firstSlot);
     twin.Start();
@@ -129,6 +135,42 @@ TEST_F(RealWindowTest, TheTitleAndItsLoadPanelWorkByKeysAndByMouseAtAnySize) {
   ASSERT_TRUE(WindowShows("戻る"));
 
   EXPECT_EQ(program->Stop(), 0);
+}
+
+TEST_F(RealWindowTest, TheTitleTuneLoopsAndAChoiceChimesEachAtItsVolume) {
+  constexpr std::size_t MixerBuffer = 2 * 1024;  // Every sound starts with one of these.
+  const SoundSamples tune = DecodeSound(BuildFolder / "data/Audio/main.ogg");
+  const SoundSamples chime = DecodeSound(BuildFolder / "data/Audio/sound/soundselect.ogg");
+
+  // SDL's disk driver writes what would be heard, here several times faster than it would be.
+  const std::string recording = home.Path() + "/heard.raw";
+  ASSERT_NO_FATAL_FAILURE(Launch({.scenarioKbn = 301}, {.volumeLevel = 4, .volumeBGM = 2, .volumeSE = 5},
+                                 {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIODELAY=2", "SDL_DISKAUDIOFILE=" + recording}));
+  ASSERT_TRUE(WindowShows("please touch screen"));
+  const std::uintmax_t pastTheLoop = fs::file_size(recording) + (tune.size() + chime.size()) * sizeof(std::int16_t);
+  Press("z", KeyCode::Z);
+  ASSERT_TRUE(WindowShows("ゲーム　ロード"));
+  Click("ゲーム　ロード");
+  ASSERT_TRUE(WindowShows("戻る"));
+  const std::uintmax_t enough = std::max(pastTheLoop, fs::file_size(recording) + chime.size() * sizeof(std::int16_t));
+  for (int tries = 0; tries < 600 && fs::file_size(recording) < enough; ++tries) std::this_thread::sleep_for(100ms);
+  SoundSamples heard = ReadRawSound(recording);
+  EXPECT_EQ(program->Stop(), 0);
+
+  const auto silence = std::ranges::find_if(heard, [](float sample) { return sample != 0; }) - heard.begin();
+  heard.erase(heard.begin(), heard.begin() + silence / MixerBuffer * MixerBuffer);
+  ASSERT_GT(heard.size(), tune.size());
+  const double musicVolume = VolumeOf(tune, heard);
+  EXPECT_NEAR(musicVolume, 0.8 * 0.4, 0.01);
+
+  // Without the tune, which must go round with not a sample lost or added, only the chime is left.
+  for (std::size_t index = 0; index < heard.size(); ++index) heard[index] -= musicVolume * tune[index % tune.size()];
+  double soundVolume = 0;
+  for (std::size_t start = 0; start + chime.size() <= heard.size(); start += MixerBuffer) {
+    soundVolume = std::max(soundVolume, VolumeOf(chime, std::span(heard).subspan(start)));
+  }
+  EXPECT_NEAR(soundVolume, 0.8 * 1.0, 0.01);
+  EXPECT_NEAR(Energy(heard) / Energy(chime), soundVolume * soundVolume, 0.02);
 }
 
 TEST(Trouble, WithoutADisplayTheGameSaysSoInOneLineAndFails) {

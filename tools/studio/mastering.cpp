@@ -22,11 +22,11 @@ void Equalise(Samples& loop, double hertz, Blend blend) {
   for (float& sample : loop) sample = blend(sample, filter.Split(sample));
 }
 
-// Takes out rumble, and adds the sparkle that the sound font lacks.
+// Takes out rumble, and adds a little sparkle.
 void ShapeTone(Samples& loop) {
   Equalise(loop, 38, [](float, Filter::Bands bands) { return bands.high; });
   Equalise(loop, 3500,
-           [](float sample, Filter::Bands bands) { return sample + 0.4 * (bands.high + bands.middle / 2); });
+           [](float sample, Filter::Bands bands) { return sample + 0.15 * (bands.high + bands.middle / 2); });
 }
 
 // The level as the ear judges it, which makes little of deep bass.
