@@ -187,9 +187,7 @@ TEST(Trouble, WithoutItsAssetsTheGameNamesTheMissingFileAndFails) {
   const TemporaryFolder home;
   const VirtualDisplay display(ScreenWidth, ScreenHeight);
   fs::copy(BuildFolder / "dolgaran", home.Path());
-  std::vector<std::string> command = PlayCommand(home.Path() + "/dolgaran", home);
-  command.insert(command.end() - 1, "DOLGARAN_STRICT=1");  // TEMPORARY
-  ChildProcess program(command);
+  ChildProcess program(PlayCommand(home.Path() + "/dolgaran", home));
   EXPECT_THAT(program.ReadLine(), HasSubstr("missing asset: " + home.Path()));
   EXPECT_EQ(program.Wait(), 1);
 }

@@ -26,7 +26,7 @@ InputField::InputField(std::string_view initialText, int fontSize, Point center,
   Utility::DrawFillRect({area.x, area.y}, {area.width, area.height}, Colors::White, canvas);
   const Point textStart{area.x + TextInset, center.y};
   placeholder = Utility::DrawText("ニックネーム入力", textSize, textStart, PivotMiddleLeft, canvas,
-                                  Colors::Black.WithAlpha(0.4F));
+                                  Colors::Black.WithAlpha(0.5F));
   placeholder.SetItalic(true);
   label = Utility::DrawText("", textSize, textStart, PivotMiddleLeft, canvas, Colors::Black);
   SetText(initialText);

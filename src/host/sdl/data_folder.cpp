@@ -1,6 +1,5 @@
 #include "host/sdl/data_folder.h"
 
-#include <SDL_image.h>  // TEMPORARY: for StandIn.
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -19,30 +18,6 @@ std::string FindFolder() {
     if (IsReadable(folder)) return folder;
   }
   return fmt::format("{}data", programFolder.get());  // Locate then names the first file that is missed.
-}
-
-// TEMPORARY: a flat picture, a silence or the system's font for an asset that has not been made yet.
-std::string StandIn(std::string_view path, std::string_view extension) {
-  if (extension == "ttf") return "/usr/share/fonts/truetype/migmix/migmix-2p-bold.ttf";
-  const bool large = path.find("background") != path.npos || path.find("interlude") != path.npos;
-  const SDL_Point size = large                      ? SDL_Point{800, 480}
-                         : path.ends_with("banner") ? SDL_Point{320, 40}
-                                                    : SDL_Point{400, 208};
-  const std::string file = fmt::format("/tmp/dolgaran-stand-in-{}.{}", size.x, extension == "png" ? "png" : "wav");
-  if (IsReadable(file)) return file;
-  const std::string draft = fmt::format("{}.{}", file, getpid());
-  if (extension == "png") {
-    const SurfaceHandle flat(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
-    SDL_FillRect(flat.get(), nullptr, large ? 0xFF405060 : 0x80A060C0);
-    IMG_SavePNG(flat.get(), draft.c_str());
-  } else {
-    using namespace std::string_literals;
-    const std::string wave =
-        "RIFF\x24\x40\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\0\x40\0\0"s;
-    if (!FolderFiles("/").Write(draft, wave + std::string(0x4000, '\0'))) return file;
-  }
-  rename(draft.c_str(), file.c_str());
-  return file;
 }
 
 // A PNG file gives its size right after its signature and the heading of its first chunk.
@@ -75,7 +50,6 @@ std::optional<std::string> DataFolder::LoadText(std::string_view path) { return 
 
 std::string DataFolder::Locate(std::string_view path, std::string_view extension) const {
   std::string file = FileOf(path, extension);
-  if (!IsReadable(file) && !SDL_getenv("DOLGARAN_STRICT")) return StandIn(path, extension);  // TEMPORARY
   if (!IsReadable(file)) throw std::runtime_error("missing asset: " + file);
   return file;
 }
