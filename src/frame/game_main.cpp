@@ -33,6 +33,8 @@ void GameMain::ChangeScreen(const ScreenRequest& request) {
 
 void GameMain::UpdateStatus() {
   framesSinceStatus = 0;
+  // A screen that has not yet drawn itself waits for the next second.
+  if (gameScreen->IsInitLoop()) return;
   gameProperty.batteryLevel = gameProperty.host.device.BatteryLevel();
   gameScreen->DrawingLoop();
 }
