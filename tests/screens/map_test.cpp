@@ -162,9 +162,16 @@ TEST_F(Map, AShopSellsTheRowThatItAskedAbout) {
 }
 
 TEST_F(Map, AShopCountsTheStockAfreshAtEachVisit) {
-  Open({.scenarioKbn = 101, .item = {3}});
-  game.Save().item[0] = 2;
-  game.Choose("ドラッグストア");
+  SaveData save{.scenarioKbn = 801};
+  save.item[Index(ItemKbn::PowerMaxUp)] = 3;
+  Open(save);
+  game.ChooseInTurn({"Menu", "アイテムを使用する"});
+  game.Choose(Cell(ItemKbn::PowerMaxUp));
+  game.Choose("使用");
+  game.Step(40);
+  game.ChooseInTurn({"Topへ戻る", "戻る", "ドラッグストア"});
+  game.Choose(DownArrow, 12);
+  EXPECT_TRUE(game.ShowsText("白納豆"));
   EXPECT_THAT(game.VisibleTexts(), Contains("2"));
   EXPECT_THAT(game.VisibleTexts(), testing::Not(Contains("3")));
 }
