@@ -27,6 +27,7 @@ void FightArea(Playthrough& game, const std::function<void(ScreenMain&, KeySet&)
     if (frame % FramesBetweenShots == 0) game.Shoot(fmt::format("fight-{}-{}", area, frame));
     if (bot.IsGettingSomewhere()) game.NoteProgress();
   }
+  game.Shoot(fmt::format("fight-{}-end", area));  // The way out: a door, or the banner of a cleared stage.
 
   game.SetKeys({});
   game.WaitUntil([&] { return game.TakesInput(); }, "the screen after area " + area);
