@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/sdl/sdl_device.h"
+#include "host/sdl/sdl_handles.h"
 #include "support/loopback_server.h"
 
 namespace dolgaran {
@@ -75,6 +76,23 @@ TEST(Links, OnlyPlainWebAddressesOpen) {
   for (const char* url : {"", "file:///bin/sh", "--help", "javascript:x", "https://a b", "https://a\nb"}) {
     EXPECT_FALSE(IsWebLink(url)) << url;
   }
+}
+
+TEST(Sharing, PutsTheTextAndTheLinkOnTheClipboard) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  const Subsystem video(SDL_INIT_VIDEO);
+  ASSERT_TRUE(video) << SDL_GetError();
+  SdlDevice device;
+  const auto clipboard = [] {
+    const Handle<char, SDL_free> text{SDL_GetClipboardText()};
+    return std::string(text.get());
+  };
+
+  device.Share("【ドルガラン】\r\nhttps://store.test/", "", "mainicon.png");
+  EXPECT_EQ(clipboard(), "【ドルガラン】\r\nhttps://store.test/");
+  device.Share("text", "https://site.test/", "");
+  EXPECT_EQ(clipboard(), "text\nhttps://site.test/");
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 }  // namespace
