@@ -92,6 +92,27 @@ TEST_F(SettingsScreens, ABoundKeySwapsWithItsHolderAndSurvivesARestart) {
   EXPECT_EQ(Options().keys, KeyBindings());
 }
 
+TEST_F(SettingsScreens, TheBackKeyKeepsAChangeForThisRunAloneAndANameNotEvenThat) {
+  game.StartAt(ScreenKbn::Option);
+  game.Tap({140, 340});
+  game.PressBack();
+  game.WaitForScreen(ScreenKbn::Title);
+  game.StartAt(ScreenKbn::KeyConfig);
+  game.Press(KeyCode::Q);
+  game.PressBack();
+  game.WaitForScreen(ScreenKbn::Title);
+  game.StartAt(ScreenKbn::NameInput);
+  EnterName("冥");
+  game.PressBack();
+  game.WaitForScreen(ScreenKbn::Title);
+  EXPECT_EQ(Options().volumeSE, 0);
+  EXPECT_EQ(Options().keys.KeyboardKey(BindingKbn::Attack), KeyCode::Q);
+  EXPECT_EQ(Options().name, "");
+
+  game.Start();
+  EXPECT_EQ(Options(), OptionData());
+}
+
 TEST_F(SettingsScreens, AJapaneseNicknameIsTrimmedStoredAndDueAtTheServer) {
   game.settings.rankingUrl = "https://ranking.test/";
   Options().id = "20200101000000000111";
