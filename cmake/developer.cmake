@@ -2,6 +2,7 @@
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+find_package(OpenSSL REQUIRED) # For a server with a certificate of its own making.
 
 dolgaran_library(support tests/support USES app sdl)
 target_include_directories(support PUBLIC tests)
@@ -34,5 +35,6 @@ foreach(folder IN LISTS folders)
   add_dependencies(tests test-${folder})
 endforeach()
 add_dependencies(test-app dolgaran) # It plays the real program.
+target_link_libraries(test-host PRIVATE OpenSSL::Crypto)
 
 include(${CMAKE_CURRENT_LIST_DIR}/playthroughs.cmake)

@@ -1,8 +1,11 @@
 #include "host/sdl/curl_http.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <openssl/x509v3.h>
 
 #include "host/sdl/sdl_device.h"
+#include "host/sdl/sdl_handles.h"
 #include "support/loopback_server.h"
 
 namespace dolgaran {
@@ -70,11 +73,79 @@ TEST(CurlHttp, ASilentServerHoldsUpNeitherPollingNorCancellingAndTimesOut) {
   mayAnswer.notify_all();
 }
 
+// An https server on this machine whose certificate names it rightly, but which nobody vouches for: it signs itself.
+class SelfSignedServer {
+ public:
+  SelfSignedServer() {
+    const Handle<EVP_PKEY, EVP_PKEY_free> key{EVP_RSA_gen(2048)};
+    const Handle<X509, X509_free> certificate{X509_new()};
+    X509* cert = certificate.get();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key.get());
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(Address), -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, cert, cert, nullptr, nullptr, 0);
+    const Handle<X509_EXTENSION, X509_EXTENSION_free> altName{
+        X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1")};
+    X509_add_ext(cert, altName.get(), -1);
+    X509_sign(cert, key.get(), EVP_sha256());
+
+    server = std::make_unique<httplib::SSLServer>(cert, key.get());
+    server->Post(".*", [this](const Request&, Response& response) {
+      ++answered;
+      response.body = "1";
+    });
+    port = server->bind_to_any_port(Address);
+    thread = std::jthread([this] { server->listen_after_bind(); });
+    while (!server->is_running()) std::this_thread::yield();
+  }
+  ~SelfSignedServer() { server->stop(); }
+
+  static constexpr const char* Address = "127.0.0.1";
+  std::unique_ptr<httplib::SSLServer> server;
+  int port = 0;
+  std::atomic<int> answered = 0;
+  std::jthread thread;
+};
+
+TEST(CurlHttp, RefusesACertificateThatNobodyVouchesFor) {
+  SelfSignedServer server;
+  httplib::SSLClient trusting(SelfSignedServer::Address, server.port);
+  trusting.enable_server_certificate_verification(false);
+  ASSERT_EQ(trusting.Post("/", "a=1", "application/x-www-form-urlencoded")->body, "1") << "the server itself works";
+
+  const HttpReply reply = Post(fmt::format("https://{}:{}/ranking", SelfSignedServer::Address, server.port));
+  EXPECT_EQ(reply.outcome, HttpOutcome::NetworkError);
+  EXPECT_EQ(server.answered, 1) << "the form never reached it";
+}
+
 TEST(Links, OnlyPlainWebAddressesOpen) {
   for (const char* url : {"https://example.org/a?b=c&d", "http://example.org"}) EXPECT_TRUE(IsWebLink(url)) << url;
   for (const char* url : {"", "file:///bin/sh", "--help", "javascript:x", "https://a b", "https://a\nb"}) {
     EXPECT_FALSE(IsWebLink(url)) << url;
   }
+}
+
+TEST(Sharing, PutsTheTextAndTheLinkOnTheClipboard) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  const Subsystem video(SDL_INIT_VIDEO);
+  ASSERT_TRUE(video) << SDL_GetError();
+  SdlDevice device;
+  const auto clipboard = [] {
+    const Handle<char, SDL_free> text{SDL_GetClipboardText()};
+    return std::string(text.get());
+  };
+
+  device.Share("【ドルガラン】\r\nhttps://store.test/", "", "mainicon.png");
+  EXPECT_EQ(clipboard(), "【ドルガラン】\r\nhttps://store.test/");
+  device.Share("text", "https://site.test/", "");
+  EXPECT_EQ(clipboard(), "text\nhttps://site.test/");
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "stage/screen_main.h"
 #include "support/game_driver.h"
 
 namespace dolgaran {
@@ -61,6 +62,24 @@ TEST_F(SettingsScreens, ABoundKeySwapsWithItsHolderAndSurvivesARestart) {
 
   game.Tap({515, 425});  // The return button's right end lies within the reach of pad button A.
   game.WaitForScreen(ScreenKbn::Title);
+  game.StartAt(ScreenKbn::Main, TransitionData{.StageKbn = 101});
+  const ScreenMain& fight = game.CurrentScreen<ScreenMain>();
+  game.WaitUntil([&fight] { return fight.GetStringsManager().IsPossibleInputKey(); }, "the stage's banner to go");
+  for (const auto& [key, kbn] : {std::pair{KeyCode::X, KeyKbn::ActionAttack},
+                                 {JoystickButton(4), KeyKbn::ActionAttack},
+                                 {KeyCode::Z, KeyKbn::ActionJump},
+                                 {JoystickButton(0), KeyKbn::NotPress}}) {
+    KeySet held;
+    held.Add(key);
+    game.SetKeys(held);
+    game.Step();
+    const KeyStateTable& table = fight.GetKeyStateTable();
+    EXPECT_EQ(table.IsPressed(KeyKbn::ActionAttack), kbn == KeyKbn::ActionAttack) << static_cast<int>(key);
+    EXPECT_EQ(table.IsPressed(KeyKbn::ActionJump), kbn == KeyKbn::ActionJump) << static_cast<int>(key);
+    game.SetKeys(KeySet());
+    game.Step(2);
+  }
+
   game.Start();
   using enum VirtualButtonKbn;
   EXPECT_THAT(Options().keys.virtualButton, ElementsAre(A, D, C, B));
@@ -73,14 +92,44 @@ TEST_F(SettingsScreens, ABoundKeySwapsWithItsHolderAndSurvivesARestart) {
   EXPECT_EQ(Options().keys, KeyBindings());
 }
 
+TEST_F(SettingsScreens, TheBackKeyKeepsAChangeForThisRunAloneAndANameNotEvenThat) {
+  game.StartAt(ScreenKbn::Option);
+  game.Tap({140, 340});
+  game.PressBack();
+  game.WaitForScreen(ScreenKbn::Title);
+  game.StartAt(ScreenKbn::KeyConfig);
+  game.Press(KeyCode::Q);
+  game.PressBack();
+  game.WaitForScreen(ScreenKbn::Title);
+  game.StartAt(ScreenKbn::NameInput);
+  EnterName("冥");
+  game.PressBack();
+  game.WaitForScreen(ScreenKbn::Title);
+  EXPECT_EQ(Options().volumeSE, 0);
+  EXPECT_EQ(Options().keys.KeyboardKey(BindingKbn::Attack), KeyCode::Q);
+  EXPECT_EQ(Options().name, "");
+
+  game.Start();
+  EXPECT_EQ(Options(), OptionData());
+}
+
 TEST_F(SettingsScreens, AJapaneseNicknameIsTrimmedStoredAndDueAtTheServer) {
+  game.settings.rankingUrl = "https://ranking.test/";
+  Options().id = "20200101000000000111";
   Options().registNetRankingKbn = RegistNetRankingKbn::Registered;
   game.StartAt(ScreenKbn::NameInput);
   EnterName("　二上天太郎 ");
   game.TapText("ニックネームを戻す");
   EXPECT_TRUE(game.ShowsText("未入力"));
   game.TapText("ニックネームを戻す");
-  LeaveAndRestart();
+  game.Tap({400, 425});
+  game.WaitForScreen(ScreenKbn::Title);
+  game.StartAt(ScreenKbn::NetRanking, TransitionData::ForScore(0, 0));
+  ASSERT_EQ(game.http.posts.size(), 1);
+  EXPECT_THAT(game.http.posts[0].form, testing::HasSubstr("&name=%E4%BA%8C%E4%B8%8A%E5%A4%A9%E5%A4%AA%E9%83%8E&"));
+  EXPECT_THAT(game.http.posts[0].form, testing::EndsWith("&registkbn=2")) << "the server is to hear of the new name";
+
+  game.Start();
   EXPECT_EQ(Options().name, "二上天太郎");
   EXPECT_EQ(Options().registNetRankingKbn, RegistNetRankingKbn::UpdateDue);
 }

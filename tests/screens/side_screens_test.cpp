@@ -54,6 +54,11 @@ TEST(ExitScreen, OpensLinksSharesAndQuits) {
   EXPECT_FALSE(game.device.hasQuit);
   game.ClickText("OK");
   EXPECT_TRUE(game.device.hasQuit);
+
+  GameDriver again;
+  again.StartAt(ScreenKbn::Finish);
+  again.PressBack();
+  EXPECT_TRUE(again.device.hasQuit) << "the back key asks nothing more";
 }
 
 TEST(StaffRoll, ScrollsOutAndHandsOverToTheClosingScene) {

@@ -11,9 +11,13 @@ class CurlRequest final : public HttpRequest {
  public:
   CurlRequest(const std::string& url, const std::string& form, std::chrono::milliseconds timeLimit) {
     if (!transfer || !multi) return;
-    // Certificates are checked and redirects refused by default.
     Set(CURLOPT_URL, url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    // The library's own defaults, spelt out since the ranking id travels in the form: a server must prove its name,
+    // and nobody else may take the form over by a redirect.
+    Set(CURLOPT_SSL_VERIFYPEER, 1L);
+    Set(CURLOPT_SSL_VERIFYHOST, 2L);
+    Set(CURLOPT_FOLLOWLOCATION, 0L);
     Set(CURLOPT_COPYPOSTFIELDS, form.c_str());
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
     Set(CURLOPT_QUICK_EXIT, 1L);  // Or cancelling would wait for a name look-up to end.
