@@ -59,6 +59,15 @@ class ViewRendererTest : public testing::TestWithParam<Screen> {
       SDL_FillRect(sheet.get(), &cell, color == Black ? 0 : color | 0xFF000000);
     }
     IMG_SavePNG(sheet.get(), (folder.Path() + "/sheet.png").c_str());
+
+    // A layer of 200 x 100 that spans several squares of the renderer's coverage: clear, solid red, half-seen green.
+    const SurfaceHandle layer(SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888));
+    const SDL_Rect solid{64, 0, 64, 100};
+    const SDL_Rect half{128, 0, 72, 100};
+    SDL_FillRect(layer.get(), nullptr, 0);
+    SDL_FillRect(layer.get(), &solid, Red | 0xFF000000);
+    SDL_FillRect(layer.get(), &half, Green | 0x80000000);
+    IMG_SavePNG(layer.get(), (folder.Path() + "/layer.png").c_str());
   }
 
   Image AddImage(Rect source, Point position, Pivot pivot = PivotTopLeft) {
@@ -171,6 +180,28 @@ TEST_P(ViewRendererTest, TextEndsAtItsPivotAndIsSharp) {
   const auto row = pixels.begin() + letterbox.height / 2 * letterbox.width;
   const auto isBlurred = [](Uint32 pixel) { return (pixel & 0xFF) > 0x33 && (pixel & 0xFF) < 0xF0; };
   EXPECT_LE(std::count_if(row, row + letterbox.width, isBlurred), 4) << "more than a pixel for each edge";
+}
+
+// Layers are copied square by square where that is faster, and tinted ones are made ready beforehand.
+TEST_P(ViewRendererTest, LayersWithHolesShowWhatLiesBehindThem) {
+  AddPanel(canvas, {0, 0, 800, 480}, Colors::Blue);
+  const auto addLayer = [&](Point position) {
+    Image layer = canvas.CreateImage(data.LoadTexture("layer"), {0, 0, 200, 100}, PivotTopLeft);
+    layer.ChangePosition(position);
+    return layer;
+  };
+  addLayer({100, 300});
+  addLayer({600, 300}).ChangeObjectScale(-1, 1);
+  addLayer({100, 100}).SetColor(Colors::White.WithAlpha(0.5F));
+
+  const std::pair<Point, Uint32> expected[] = {{{120, 350}, Blue}, {{200, 350}, Red},      {{260, 350}, 0x008080},
+                                               {{580, 350}, Blue}, {{500, 350}, Red},      {{440, 350}, 0x008080},
+                                               {{120, 150}, Blue}, {{200, 150}, 0x800080}, {{260, 150}, 0x0040C0}};
+  for (const char* draw : {"first", "again"}) {
+    view->Reset();
+    Draw();
+    for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(point, color)) << draw;
+  }
 }
 
 TEST_P(ViewRendererTest, RedrawingOnlyWhatChangedGivesTheSamePicture) {

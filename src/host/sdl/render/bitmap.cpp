@@ -42,6 +42,30 @@ void SpreadEdgeColors(SDL_Surface& surface) {
   }
 }
 
+// Worth keeping only where a bitmap spans several squares each way.
+std::vector<Coverage> TileCoverage(SDL_Surface& surface) {
+  constexpr int Size = Bitmap::TileSize;
+  if (surface.w < 2 * Size || surface.h < 2 * Size) return {};
+  const int columns = (surface.w + Size - 1) / Size;
+  const int rows = (surface.h + Size - 1) / Size;
+  std::vector<Uint32> least(columns * rows, 0xFF);
+  std::vector<Uint32> most(columns * rows, 0);
+  for (int y = 0; y < surface.h; ++y) {
+    const Uint32* row = Row(surface, y);
+    const int tileRow = y / Size * columns;
+    for (int x = 0; x < surface.w; ++x) {
+      const Uint32 alpha = row[x] >> 24;
+      least[tileRow + x / Size] = std::min(least[tileRow + x / Size], alpha);
+      most[tileRow + x / Size] = std::max(most[tileRow + x / Size], alpha);
+    }
+  }
+  std::vector<Coverage> tiles(columns * rows);
+  for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
+    tiles[tile] = most[tile] == 0 ? Coverage::Clear : least[tile] == 0xFF ? Coverage::Solid : Coverage::Partial;
+  }
+  return tiles;
+}
+
 }  // namespace
 
 Bitmap MakeBitmap(SDL_Renderer* renderer, SDL_Surface& surface) {
@@ -53,7 +77,7 @@ Bitmap MakeBitmap(SDL_Renderer* renderer, SDL_Surface& surface) {
       Require(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h), "make a texture"));
   SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return {std::move(texture), surface.w, surface.h, opaque};
+  return {std::move(texture), surface.w, surface.h, opaque, opaque ? std::vector<Coverage>{} : TileCoverage(surface)};
 }
 
 }  // namespace dolgaran

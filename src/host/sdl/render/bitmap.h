@@ -1,17 +1,30 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include "host/sdl/sdl_handles.h"
 
 namespace dolgaran {
 
+// How much of what lies under a square of a bitmap shows through it.
+enum class Coverage : std::uint8_t { Clear, Partial, Solid };
+
 // Pixels that the renderer can draw from.
 struct Bitmap {
+  // The side of the squares whose coverage a large bitmap with holes keeps, so that the software renderer can skip
+  // what is clear and copy what is solid instead of blending every pixel of a layer the size of the view.
+  static constexpr int TileSize = 32;
+
   std::shared_ptr<SDL_Texture> texture;
   int width = 0;
   int height = 0;
   bool opaque = false;
+  std::vector<Coverage> tiles;  // Row by row; empty for an opaque or a small bitmap.
+
+  int TileColumns() const { return (width + TileSize - 1) / TileSize; }
+  Coverage TileAt(int column, int row) const { return tiles[row * TileColumns() + column]; }
 };
 
 // Takes ARGB8888 pixels, and changes the colour of the invisible ones.

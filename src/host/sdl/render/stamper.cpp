@@ -36,6 +36,8 @@ Axis Vertical(const Stamp& s) {
   return {s.source.y, s.source.y + s.source.height, s.bitmap->height, s.target.y, s.target.h, s.mirrorY};
 }
 
+bool IsUnscaled(const Axis& axis) { return axis.length == axis.to - axis.from; }
+
 // A line of the grid of triangles: where it lies on the surface, and what fraction of the bitmap it shows.
 struct GridLine {
   float position;
@@ -105,6 +107,55 @@ bool IsSoftwareRenderer(SDL_Renderer* renderer) {
   return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+// Copies a part of an unscaled bitmap square by square: what is clear is left out, and what is solid is copied
+// without blending, which leaves the same pixels several times faster.
+void DrawTiles(SDL_Renderer* renderer, const Stamp& stamp, const SDL_Rect& source, const Axis& horizontal,
+               const Axis& vertical) {
+  constexpr int Size = Bitmap::TileSize;
+  const Bitmap& bitmap = *stamp.bitmap;
+  SDL_Texture* texture = bitmap.texture.get();
+  const bool seeThrough = stamp.color.a < 1;
+  const auto onSurface = [](const Axis& axis, int from, int to) {
+    const int a = static_cast<int>(std::lround(axis.OnSurface(from)));
+    const int b = static_cast<int>(std::lround(axis.OnSurface(to)));
+    return std::pair{std::min(a, b), std::abs(b - a)};
+  };
+  for (int top = source.y; top < source.y + source.h;) {
+    const int tileRow = top / Size;
+    const int bottom = std::min(source.y + source.h, (tileRow + 1) * Size);
+    const auto [targetY, targetH] = onSurface(vertical, top, bottom);
+    for (int left = source.x; left < source.x + source.w;) {
+      const Coverage coverage = bitmap.TileAt(left / Size, tileRow);
+      int right = std::min(source.x + source.w, (left / Size + 1) * Size);
+      while (right < source.x + source.w && bitmap.TileAt(right / Size, tileRow) == coverage) {
+        right = std::min(source.x + source.w, right + Size);
+      }
+      if (coverage != Coverage::Clear) {
+        const bool blended = coverage == Coverage::Partial || seeThrough;
+        SDL_SetTextureBlendMode(texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        const auto [targetX, targetW] = onSurface(horizontal, left, right);
+        const SDL_Rect part{left, top, right - left, bottom - top};
+        const SDL_Rect target{targetX, targetY, targetW, targetH};
+        SDL_RenderCopyEx(renderer, texture, &part, &target, 0, nullptr, Flip(stamp));
+      }
+      left = right;
+    }
+    top = bottom;
+  }
+}
+
+// A whole picture keeps its clear squares through a tint; what was solid is solid no more where the tint lets the
+// layer below show through.
+std::vector<Coverage> PreparedTiles(const Stamp& stamp) {
+  const Bitmap& from = *stamp.bitmap;
+  const bool whole = stamp.source.x == 0 && stamp.source.y == 0 && stamp.source.width == from.width &&
+                     stamp.source.height == from.height;
+  if (!whole || stamp.mirrorX || stamp.mirrorY) return {};
+  std::vector<Coverage> tiles = from.tiles;
+  if (stamp.color.a < 1) std::ranges::replace(tiles, Coverage::Solid, Coverage::Partial);
+  return tiles;
+}
+
 }  // namespace
 
 Stamper::Stamper(SDL_Renderer* renderer) : renderer(renderer), software(IsSoftwareRenderer(renderer)) {}
@@ -118,7 +169,7 @@ void Stamper::Draw(Stamp stamp) {
 
   SDL_SetTextureBlendMode(stamp.bitmap->texture.get(), blend);
   if (!software) return DrawTriangles(stamp);
-  stamp.rotation == 0 ? DrawCopies(stamp) : DrawTurned(stamp);
+  stamp.rotation == 0 ? DrawCopies(stamp, blend) : DrawTurned(stamp);
 }
 
 // SDL has no additive tint at all. Its software renderer has the rest, but so slow that doing it once and keeping the
@@ -153,10 +204,11 @@ Bitmap Stamper::Prepare(const Stamp& stamp) {
   copy.rotation = 0;
   SDL_SetRenderTarget(renderer, texture);
   SDL_SetTextureBlendMode(stamp.bitmap->texture.get(), SDL_BLENDMODE_NONE);
-  software ? DrawCopies(copy) : DrawTriangles(copy);
+  software ? DrawCopies(copy, SDL_BLENDMODE_NONE) : DrawTriangles(copy);
   const Color added = stamp.addColor.WithAlpha(1);
   if (added != Colors::Black) Fill(whole, added, SDL_BLENDMODE_ADD);  // Adding leaves the alpha as it is.
   SDL_SetRenderTarget(renderer, nullptr);
+  bitmap.tiles = PreparedTiles(stamp);
   return bitmap;
 }
 
@@ -186,13 +238,21 @@ void Stamper::DrawTriangles(const Stamp& stamp) {
                      GridTriangles.size());
 }
 
-void Stamper::DrawCopies(const Stamp& stamp) {
+void Stamper::DrawCopies(const Stamp& stamp, SDL_BlendMode blend) {
   SDL_Texture* texture = stamp.bitmap->texture.get();
   SetTint(texture, stamp.color);
-  for (const Span row : Spans(Vertical(stamp), stamp.clip.y, stamp.clip.h)) {
-    for (const Span column : Spans(Horizontal(stamp), stamp.clip.x, stamp.clip.w)) {
+  const Axis vertical = Vertical(stamp);
+  const Axis horizontal = Horizontal(stamp);
+  const bool byTiles =
+      blend == SDL_BLENDMODE_BLEND && !stamp.bitmap->tiles.empty() && IsUnscaled(vertical) && IsUnscaled(horizontal);
+  for (const Span row : Spans(vertical, stamp.clip.y, stamp.clip.h)) {
+    for (const Span column : Spans(horizontal, stamp.clip.x, stamp.clip.w)) {
       if (row.targetLength == 0 || column.targetLength == 0) continue;
       const SDL_Rect source{column.source, row.source, column.sourceLength, row.sourceLength};
+      if (byTiles && row.sourceLength == row.targetLength && column.sourceLength == column.targetLength) {
+        DrawTiles(renderer, stamp, source, horizontal, vertical);
+        continue;
+      }
       const SDL_Rect target{column.target, row.target, column.targetLength, row.targetLength};
       SDL_RenderCopyEx(renderer, texture, &source, &target, 0, nullptr, Flip(stamp));
     }

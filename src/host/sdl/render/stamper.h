@@ -24,7 +24,7 @@ class Stamper {
   Bitmap Prepare(const Stamp& stamp);
   void Fill(const SDL_Rect& area, Color color, SDL_BlendMode blend);
   void DrawTriangles(const Stamp& stamp);
-  void DrawCopies(const Stamp& stamp);
+  void DrawCopies(const Stamp& stamp, SDL_BlendMode blend);
   void DrawTurned(const Stamp& stamp);
 
   SDL_Renderer* renderer;
