@@ -144,6 +144,25 @@ TEST(SpecialMove, AnEnemySlammedLifelessLeavesPlayEvenIfTheMoveIsCutShort) {
   dojo.WaitUntil([&] { return dojo.Foe().IsLost(); }, "the dummy to leave play");
 }
 
+TEST(SpecialMove, TheSlamsGoOnHarmlesslyOnceTheHeldEnemyHasLeftPlay) {
+  for (const int hero : {0, 1}) {
+    SCOPED_TRACE(hero);
+    Dojo dojo({.hero = hero, .style = Tai, .energy = EnergyMax, .dummies = {{.place = {540, 430}, .life = 1}}});
+    Enter(dojo, hero == 0 ? "426J" : "486J");
+    dojo.WaitFor(SkillTai1);
+    bool isLetGoInTheMove = false;
+    dojo.WaitUntil(
+        [&] {
+          isLetGoInTheMove |= dojo.Hero().GetActionKbn() == SkillTai1 && !dojo.Hero().IsHoldEnemy(dojo.Foe());
+          return dojo.Hero().GetActionKbn() != SkillTai1;
+        },
+        "the move to end");
+    EXPECT_TRUE(isLetGoInTheMove);
+    EXPECT_EQ(dojo.Hero().GetActionKbn(), Normal);
+    EXPECT_EQ(dojo.Hero().GetActionCount(), 0);
+  }
+}
+
 TEST(SpecialMove, HelpLinesGiveNameCostAndCommand) {
   EXPECT_THAT(MyCharacter::GetStyleCommandList(Gi),
               ElementsAre("Lv1 回天脚", "消費10   ↓  ↓  or  ↑  ↑ ", "Lv2 雷鳴疾風脚", "消費20   →  → A ", "Lv3 竜天脚",
