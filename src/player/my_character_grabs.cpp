@@ -140,9 +140,11 @@ void MyCharacter::SetPatternCatch() {
 
 void MyCharacter::CatchAttackAction(const KeyStateTable& keys) {
   using enum KeyKbn;
-  if (keys.IsPressed(Right) || keys.IsPressed(Left) || keys.IsPressed(Up) || keys.IsPressed(Down)) {
-    // Throws go backwards, so the hero turns away from where the enemy is to fly.
-    directionKbn = keys.IsPressed(Left) ? DirectionKbn::Right : DirectionKbn::Left;
+  if (keys.IsPressed(Right) || keys.IsPressed(Down) || keys.IsPressed(Up) || keys.IsPressed(Left)) {
+    // Throws go backwards, so the hero turns away from where the enemy is to fly: to the left only for Left alone,
+    // to the right for any other key, diagonals with Left included.
+    const bool isLeftAlone = !(keys.IsPressed(Right) || keys.IsPressed(Down) || keys.IsPressed(Up));
+    directionKbn = isLeftAlone ? DirectionKbn::Right : DirectionKbn::Left;
     prevActionKbn = Throws;
     if (IsTai()) return StartThrow(AttackThrows, patterns.attackThrowsTai);
     return StartThrow(Throws, patterns.catchThrows);
@@ -177,6 +179,7 @@ void MyCharacter::HandleHeldEnemy(Fight& fight) {
   if (!holdTargetEnemy) return;
 
   if (const CharacterImageData& frame = CurrentFrame(); frame.holdKbn != HoldKbn::Differ) {
+    if (!IsSurvival()) return SetPatternNormal();  // A hero without life has no grip.
     const float x = cX + fight.stage.GetStageX() + frame.changeX * DirectionScale(directionKbn);
     Pose(*holdTargetEnemy, frame.holdKbn, static_cast<int>(x), static_cast<int>(cY), frame.changeY + jump.Height(),
          directionKbn);

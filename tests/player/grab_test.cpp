@@ -39,28 +39,38 @@ TEST(HeroGrab, AnEnemyHeldTooLongBreaksFree) {
 }
 
 TEST(HeroGrab, AThrowSendsTheEnemyWhereTheKeyPoints) {
+  // Left counts only on its own: a diagonal throws the way of its other key.
   const struct {
     int hero;
     StyleKbn style;
-    KeyCode key;
+    std::vector<KeyCode> keys;
     HeroActionKbn action;
-    int magnification;
+    bool isThrownLeft;
     DirectionKbn facingAfter;
   } cases[]{
-      {0, Shin, RightArrow, Throws, 4, DirectionKbn::Left},      {0, Gi, LeftArrow, Throws, 4, DirectionKbn::Right},
-      {0, Tai, LeftArrow, AttackThrows, 4, DirectionKbn::Right}, {1, Shin, RightArrow, Throws, 4, DirectionKbn::Right},
-      {1, Tai, UpArrow, AttackThrows, 4, DirectionKbn::Left},
+      {0, Shin, {RightArrow}, Throws, false, DirectionKbn::Left},
+      {0, Gi, {LeftArrow}, Throws, true, DirectionKbn::Right},
+      {0, Shin, {LeftArrow, UpArrow}, Throws, false, DirectionKbn::Left},
+      {0, Tai, {LeftArrow}, AttackThrows, true, DirectionKbn::Right},
+      {0, Tai, {DownArrow, LeftArrow}, AttackThrows, false, DirectionKbn::Left},
+      {1, Shin, {RightArrow}, Throws, false, DirectionKbn::Right},
+      {1, Tai, {UpArrow}, AttackThrows, false, DirectionKbn::Left},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(&test - cases);
     Dojo dojo({.hero = test.hero, .style = test.style});
     dojo.Grab();
-    dojo.Hit({test.key, AttackKey});
+    KeySet keys;
+    for (const KeyCode key : test.keys) keys.Add(key);
+    keys.Add(AttackKey);
+    dojo.SetKeys(keys);
+    dojo.Step();
+    dojo.Keys({});
     EXPECT_EQ(dojo.Hero().GetEnergy(), 20);
     EXPECT_THAT(dojo.PlayOut(), ElementsAre(test.action));
     Settle(dojo);
-    EXPECT_EQ(dojo.Foe().DamageTaken(), Dojo::Damage(test.magnification));
-    EXPECT_EQ(dojo.Foe().GetX() < dojo.Hero().GetX(), test.key == LeftArrow);
+    EXPECT_EQ(dojo.Foe().DamageTaken(), Dojo::Damage(4));
+    EXPECT_EQ(dojo.Foe().GetX() < dojo.Hero().GetX(), test.isThrownLeft);
     EXPECT_EQ(dojo.Hero().GetDirectionKbn(), test.facingAfter);
   }
 }

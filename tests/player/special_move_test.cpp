@@ -118,6 +118,30 @@ TEST(SpecialMove, StyleBeltAndEnergyDecideWhatACommandDoes) {
   }
 }
 
+TEST(SpecialMove, TheSecondHerosSharedKeysGoToTheDearerMoveWhenItIsAffordable) {
+  // The jump that ends the keys also leaves the ground, where only the level-4 move starts.
+  for (const auto& [energy, action] : {std::pair{500, PrepareSkillTai2}, {499, SkillShin1}}) {
+    Dojo dojo;
+    dojo.Save().beltEquipment = Index(EquipmentKbn::Belt02);
+    dojo.Enter({.hero = 1, .style = Tai, .energy = energy, .dummies = {{.place = {750, 430}}}});
+    dojo.Keys({}, 40);
+    Enter(dojo, "426J");
+    dojo.Step(2);
+    EXPECT_EQ(dojo.Hero().GetActionKbn(), action) << energy;
+  }
+}
+
+TEST(SpecialMove, TheSpecialKeyCutsAMoveShortOnlyAfterItsNinthFrame) {
+  for (const auto& [frame, action] : {std::pair{9, SkillShin1}, {10, SkillCommon1}}) {
+    Dojo dojo(Facing(0, Shin, 350));
+    Enter(dojo, "AJA");
+    dojo.WaitFor(SkillShin1);
+    dojo.WaitUntil([&] { return dojo.Hero().GetActionCount() == frame - 1; }, "the frame before");
+    dojo.Hit({SkillKey});
+    EXPECT_EQ(dojo.Hero().GetActionKbn(), action) << frame;
+  }
+}
+
 TEST(SpecialMove, TheSpecialKeyBreaksOutOfAFlinch) {
   Dojo dojo(Facing(0, Shin, 90));
   dojo.Foe().Strike(AttackDownKbn::Strong);
@@ -142,6 +166,42 @@ TEST(SpecialMove, AnEnemySlammedLifelessLeavesPlayEvenIfTheMoveIsCutShort) {
   dojo.Hit({SkillKey});
   EXPECT_THAT(dojo.PlayOut(), ElementsAre(SkillCommon1));
   dojo.WaitUntil([&] { return dojo.Foe().IsLost(); }, "the dummy to leave play");
+}
+
+TEST(SpecialMove, TheSlamsGoOnHarmlesslyOnceTheHeldEnemyHasLeftPlay) {
+  for (const int hero : {0, 1}) {
+    SCOPED_TRACE(hero);
+    Dojo dojo({.hero = hero, .style = Tai, .energy = EnergyMax, .dummies = {{.place = {540, 430}, .life = 1}}});
+    Enter(dojo, hero == 0 ? "426J" : "486J");
+    dojo.WaitFor(SkillTai1);
+    bool isLetGoInTheMove = false;
+    dojo.WaitUntil(
+        [&] {
+          isLetGoInTheMove |= dojo.Hero().GetActionKbn() == SkillTai1 && !dojo.Hero().IsHoldEnemy(dojo.Foe());
+          return dojo.Hero().GetActionKbn() != SkillTai1;
+        },
+        "the move to end");
+    EXPECT_TRUE(isLetGoInTheMove);
+    EXPECT_EQ(dojo.Hero().GetActionKbn(), Normal);
+    EXPECT_EQ(dojo.Hero().GetActionCount(), 0);
+  }
+}
+
+TEST(CommandMatcher, TheLastKeyIsTheNewestEntryAndTheOthersComeBeforeItInTheWindow) {
+  using enum KeyKbn;
+  const KeySkillManager command({ActionAttack, ActionJump, ActionAttack}, 20);
+  const auto history = [](std::initializer_list<KeyKbn> newest, std::size_t farthest = 0) {
+    KeyInputList keys;
+    keys.fill(Up);
+    std::ranges::copy(newest, keys.begin());
+    if (farthest > 0) keys[farthest] = ActionAttack;
+    return keys;
+  };
+  EXPECT_TRUE(command.CheckSkill(history({ActionAttack, NotPress, ActionJump, NotPress, NotPress, ActionAttack})));
+  EXPECT_FALSE(command.CheckSkill(history({NotPress, ActionAttack, NotPress, ActionJump, NotPress, ActionAttack})));
+  // The window counts the newest entry too.
+  EXPECT_TRUE(command.CheckSkill(history({ActionAttack, ActionJump}, 19)));
+  EXPECT_FALSE(command.CheckSkill(history({ActionAttack, ActionJump}, 20)));
 }
 
 TEST(SpecialMove, HelpLinesGiveNameCostAndCommand) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <string>
+#include <string_view>
 
 #include "autoplay/fight_bot.h"
 
@@ -10,6 +11,35 @@ namespace dolgaran::autoplay {
 namespace {
 
 constexpr int FramesBetweenShots = 331;  // No round number, so that the pictures do not fall in step with a pattern.
+constexpr int LatestMoveShot = 16;       // For a move whose blows come late, or that has none of its own.
+
+// The hero's moves worth a picture, by the name they are met under: throws and special moves.
+std::string_view MoveName(HeroActionKbn action) {
+  using enum HeroActionKbn;
+  switch (action) {
+    case Throws: return "throw";
+    case AttackThrows: return "attack-throw";
+    case JumpThrows: return "jump-throw";
+    case SkillCommon1: return "common1";
+    case SkillCommon2: return "common2";
+    case SkillShin1: return "shin1";
+    case SkillShin2: return "shin2";
+    case SkillGi1: return "gi1";
+    case SkillGi2: return "gi2";
+    case SkillTai1: return "tai1";
+    case SkillTai2: return "tai2";
+    case SkillTai2Next1: return "tai2-slam";
+    case SkillTai2Next2: return "tai2-wheel";
+    default: return {};
+  }
+}
+
+// Each move once in a run, at its first blow.
+void ShootMove(Playthrough& game, const MyCharacter& hero) {
+  const std::string_view name = MoveName(hero.GetActionKbn());
+  const bool isMoment = hero.CurrentFrame().attackPower > 0 || hero.GetActionCount() == LatestMoveShot;
+  if (!name.empty() && isMoment) game.Meet("moves", std::string(name));
+}
 
 }  // namespace
 
@@ -24,6 +54,7 @@ void FightArea(Playthrough& game, const std::function<void(ScreenMain&, KeySet&)
     if (beforeFrame) beforeFrame(screen, keys);
     game.SetKeys(keys);
     game.Step();
+    ShootMove(game, screen.GetCharacterManager().GetFight().myChara);
     if (frame % FramesBetweenShots == 0) game.Shoot(fmt::format("fight-{}-{}", area, frame));
     if (bot.IsGettingSomewhere()) game.NoteProgress();
   }
