@@ -90,6 +90,18 @@ TEST(EnemyHits, ASlamThatKeepsHoldDropsNothingEvenWhenItKills) {
   EXPECT_TRUE(arena.GetFight().itemList.empty());
 }
 
+TEST(EnemyHits, OneThatHasLeftPlayCanNeitherBeStruckNorGrabbed) {
+  for (const bool hasLeftPlay : {false, true}) {
+    Arena arena;
+    arena.Open(1, Enemy0101(), Idle);
+    Enemy& foe = arena.Foe();
+    arena.Place(foe, {70, 0});
+    if (hasLeftPlay) foe.Lost();
+    EXPECT_EQ(foe.HitJudge(foe.GetCatchHoldX(), foe.GetCatchHoldY(), 0, 0), !hasLeftPlay);
+    EXPECT_EQ(arena.StepUntil([&] { return arena.Hero().IsHoldEnemy(foe); }, 60, {KeyKbn::Right}), !hasLeftPlay);
+  }
+}
+
 TEST(EnemyHits, AThrownBodyKnocksDownThoseCloseToItUnlessItHasLeftPlay) {
   struct Case {
     float widthsBehind;  // Where the bystander is, in widths of the body's picture.

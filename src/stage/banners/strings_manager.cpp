@@ -55,6 +55,7 @@ void StringsManager::InitStartClearDraw(Canvas canvas, int stageNo) {
   imageStage = draw(ImageStageRect, StageStartX, ImageStringOverY);
   imageStageNo = draw(ImageNumberList[Utility::AskDigitNumber(stageNo, 1)], StageNoX, ImageStringOverY);
   imageStartClear = draw(isStartBanner ? ImageStartRect : ImageClearRect, StartClearStartX, ImageStringUnderY);
+  imageStringWaitCnt = 0;
 }
 
 void StringsManager::InitScoreDraw(Canvas canvas, const StageBonus& bonus) {
@@ -63,6 +64,7 @@ void StringsManager::InitScoreDraw(Canvas canvas, const StageBonus& bonus) {
 
 void StringsManager::StartDrawClearString() {
   imageStringKbn = ImageStringKbn::Start;
+  imageStringWaitCnt = 0;
   gameProperty.audio.PlayBGM(BgmKbn::Victory);
 }
 
