@@ -34,7 +34,7 @@ constexpr int ImageStringWaitCountEnd = 120;
 
 }  // namespace
 
-void StringsManager::Word::Change(int addX, float addAlpha) {
+void StringsManager::Word::Change(float addX, float addAlpha) {
   x += addX;
   alpha = std::clamp(alpha + addAlpha, 0.0F, 1.0F);
   image.ChangePositionX(x);
@@ -48,7 +48,8 @@ StringsManager::StringsManager(GameProperty& property, bool startDraw)
 
 void StringsManager::InitStartClearDraw(Canvas canvas, int stageNo) {
   const auto draw = [&](const CharacterImageRange& cell, int x, int y) {
-    Word word{Utility::DrawRawImage(gameProperty.image.strings, {x, y}, SheetRect(cell), canvas), x};
+    Word word{Utility::DrawRawImage(gameProperty.image.strings, {x, y}, SheetRect(cell), canvas),
+              static_cast<float>(x)};
     word.image.SetAlpha(0);
     return word;
   };
@@ -104,7 +105,7 @@ void StringsManager::ComeIn() {
 }
 
 void StringsManager::Leave() {
-  const int step = (ScreenWidth - imageStage.x) / StageSlideLag;
+  const float step = (ScreenWidth - imageStage.x) / StageSlideLag;
   imageStage.Change(step, -SlowFade);
   imageStageNo.Change(step, -SlowFade);
   imageStartClear.Change(-step, -SlowFade);
