@@ -94,6 +94,7 @@ bool Enemy::TryEnter(Fight& fight) {
 
   PlaceOutsideView(stage, fight.gameProperty.Random(MinEntryMargin, MaxEntryMargin));
   SetActive(true);
+  jumpCount = 0;
   power = maxPower;
   if (startAttackFlg) {
     StartAttack(HeroPoint(fight));

@@ -328,6 +328,7 @@ void Enemy::RunAcrossArea(bool isRider, Fight& fight) {
 
   CountWait();  // For a rider, who fights on when he is knocked off.
   if (actionKbn == KnockDown || actionKbn == Ko) return;
+  if (CurrentFrame().attackReady == AttackReadyKbn::ActionOk && !IsSurvival()) return SetPatternKnockDown();
   if (isRider && quick < TopRidingSpeed) ++quick;
 
   const StageManager& stage = fight.stage;

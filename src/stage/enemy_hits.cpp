@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "frame/game_property.h"
 #include "frame/utility.h"
@@ -146,7 +147,10 @@ void Enemy::HitLogic(AttackDownKbn attackDownKbn, DirectionKbn direction, Fight&
   const bool isInAir = jumpCount > 0;
   const ImpactRow& row = *std::ranges::find(Impacts, attackDownKbn, &ImpactRow::attackDownKbn);
   const Impact& impact = isInAir ? row.inAir : row.onGround;
-  const Point flash{cX - fight.stage.GetStageX(), cY - impact.flashHeight};
+  // A plain punch's spark is set on the whole pixel of the foot point.
+  const bool isPunch = !isInAir && attackDownKbn == AttackDownKbn::Normal;
+  const Point foot = isPunch ? Point{std::trunc(cX), std::trunc(cY)} : Point{cX, cY};
+  const Point flash{foot.x - fight.stage.GetStageX(), foot.y - impact.flashHeight};
   fight.gameProperty.audio.SetPlaySound(impact.sound);
   if (impact.isFullFlash) {
     fight.hitEffectList.AddFull(flash);

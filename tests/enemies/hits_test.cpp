@@ -90,6 +90,30 @@ TEST(EnemyHits, ASlamThatKeepsHoldDropsNothingEvenWhenItKills) {
   EXPECT_TRUE(arena.GetFight().itemList.empty());
 }
 
+TEST(EnemyHits, AnAttackThatTheRoutineStartsCanHitWithItsFirstEntry) {
+  Grunt grunt = Enemy0101();
+  grunt.patterns.attack1 = Pattern<20, dolgaran::Run{21, 3}>;  // The blow at once.
+  Arena arena;
+  arena.Open(1, grunt, {.wait = 0});
+  arena.Place(arena.Foe(), {60, 0});
+  const int life = arena.Hero().GetCurrentPower();
+  ASSERT_TRUE(arena.StepUntil([&] { return arena.Foe().GetActionKbn() == Attack1; }, 30));
+  EXPECT_EQ(arena.Foe().GetActionCount(), 0);
+  EXPECT_LT(arena.Hero().GetCurrentPower(), life);
+}
+
+TEST(EnemyHits, OneThatHasLeftPlayCanNeitherBeStruckNorGrabbed) {
+  for (const bool hasLeftPlay : {false, true}) {
+    Arena arena;
+    arena.Open(1, Enemy0101(), Idle);
+    Enemy& foe = arena.Foe();
+    arena.Place(foe, {70, 0});
+    if (hasLeftPlay) foe.Lost();
+    EXPECT_EQ(foe.HitJudge(foe.GetCatchHoldX(), foe.GetCatchHoldY(), 0, 0), !hasLeftPlay);
+    EXPECT_EQ(arena.StepUntil([&] { return arena.Hero().IsHoldEnemy(foe); }, 60, {KeyKbn::Right}), !hasLeftPlay);
+  }
+}
+
 TEST(EnemyHits, AThrownBodyKnocksDownThoseCloseToItUnlessItHasLeftPlay) {
   struct Case {
     float widthsBehind;  // Where the bystander is, in widths of the body's picture.

@@ -124,8 +124,9 @@ TEST(ActionScreenBanners, TheTallyAppearsLineByLineAndPaysItsTotal) {
   };
   for (const auto& test : cases) {
     Dojo dojo({.mode = GameModeKbn::Easy, .stageKbn = test.stageKbn, .power = 77, .door = NoDoor});
+    dojo.Step(300);  // However long the fight, the CLEAR banner takes its full time.
     dojo.Defeat();
-    FramesOf(dojo, ImageStringKbn::Start);
+    EXPECT_EQ(1 + FramesOf(dojo, ImageStringKbn::Start), 161);  // With the frame of the kill.
     EXPECT_EQ(FramesOf(dojo, ImageStringKbn::Bonus), 20 * test.lines + 61);
     dojo.Step();
     EXPECT_EQ(dojo.Save().experience, test.total / 20);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int FramesBetweenShots = 331;  // No round number, so that the pictures do not fall in step with a pattern.
 constexpr int LatestMoveShot = 16;       // For a move whose blows come late, or that has none of its own.
+constexpr int BannerInFrames = 150;      // By then a START or CLEAR banner has come in whole.
 
 // The hero's moves worth a picture, by the name they are met under: throws and special moves.
 std::string_view MoveName(HeroActionKbn action) {
@@ -41,6 +42,22 @@ void ShootMove(Playthrough& game, const MyCharacter& hero) {
   if (!name.empty() && isMoment) game.Meet("moves", std::string(name));
 }
 
+// Pictures of the banners, which come and go between the regular ones.
+class BannerShots {
+ public:
+  void Step(const ScreenMain& screen, Playthrough& game, const std::string& area) {
+    const ImageStringKbn kbn = screen.GetStringsManager().GetImageStringKbn();
+    framesInState = kbn == last ? framesInState + 1 : 0;
+    last = kbn;
+    if (kbn == ImageStringKbn::Start && framesInState == BannerInFrames) game.Shoot(fmt::format("banner-{}", area));
+    if (kbn == ImageStringKbn::TotalPoint && framesInState == 0) game.Shoot(fmt::format("tally-{}", area));
+  }
+
+ private:
+  ImageStringKbn last = ImageStringKbn::Normal;
+  int framesInState = 0;
+};
+
 }  // namespace
 
 void FightArea(Playthrough& game, const std::function<void(ScreenMain&, KeySet&)>& beforeFrame) {
@@ -49,6 +66,7 @@ void FightArea(Playthrough& game, const std::function<void(ScreenMain&, KeySet&)
   game.Meet("areas", area);
 
   FightBot bot(screen);
+  BannerShots bannerShots;
   for (int frame = 1; !screen.IsFade(); ++frame) {
     KeySet keys = bot.Decide();
     if (beforeFrame) beforeFrame(screen, keys);
@@ -56,6 +74,7 @@ void FightArea(Playthrough& game, const std::function<void(ScreenMain&, KeySet&)
     game.Step();
     ShootMove(game, screen.GetCharacterManager().GetFight().myChara);
     if (frame % FramesBetweenShots == 0) game.Shoot(fmt::format("fight-{}-{}", area, frame));
+    bannerShots.Step(screen, game, area);
     if (bot.IsGettingSomewhere()) game.NoteProgress();
   }
   game.Shoot(fmt::format("fight-{}-end", area));  // The way out: a door, or the banner of a cleared stage.

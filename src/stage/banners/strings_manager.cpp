@@ -34,7 +34,7 @@ constexpr int ImageStringWaitCountEnd = 120;
 
 }  // namespace
 
-void StringsManager::Word::Change(int addX, float addAlpha) {
+void StringsManager::Word::Change(float addX, float addAlpha) {
   x += addX;
   alpha = std::clamp(alpha + addAlpha, 0.0F, 1.0F);
   image.ChangePositionX(x);
@@ -48,13 +48,15 @@ StringsManager::StringsManager(GameProperty& property, bool startDraw)
 
 void StringsManager::InitStartClearDraw(Canvas canvas, int stageNo) {
   const auto draw = [&](const CharacterImageRange& cell, int x, int y) {
-    Word word{Utility::DrawRawImage(gameProperty.image.strings, {x, y}, SheetRect(cell), canvas), x};
+    Word word{Utility::DrawRawImage(gameProperty.image.strings, {x, y}, SheetRect(cell), canvas),
+              static_cast<float>(x)};
     word.image.SetAlpha(0);
     return word;
   };
   imageStage = draw(ImageStageRect, StageStartX, ImageStringOverY);
   imageStageNo = draw(ImageNumberList[Utility::AskDigitNumber(stageNo, 1)], StageNoX, ImageStringOverY);
   imageStartClear = draw(isStartBanner ? ImageStartRect : ImageClearRect, StartClearStartX, ImageStringUnderY);
+  imageStringWaitCnt = 0;
 }
 
 void StringsManager::InitScoreDraw(Canvas canvas, const StageBonus& bonus) {
@@ -63,6 +65,7 @@ void StringsManager::InitScoreDraw(Canvas canvas, const StageBonus& bonus) {
 
 void StringsManager::StartDrawClearString() {
   imageStringKbn = ImageStringKbn::Start;
+  imageStringWaitCnt = 0;
   gameProperty.audio.PlayBGM(BgmKbn::Victory);
 }
 
@@ -102,7 +105,7 @@ void StringsManager::ComeIn() {
 }
 
 void StringsManager::Leave() {
-  const int step = (ScreenWidth - imageStage.x) / StageSlideLag;
+  const float step = (ScreenWidth - imageStage.x) / StageSlideLag;
   imageStage.Change(step, -SlowFade);
   imageStageNo.Change(step, -SlowFade);
   imageStartClear.Change(-step, -SlowFade);

@@ -38,13 +38,13 @@ class StringsManager {
   bool IsPossibleLoop() const { return imageStringKbn != ImageStringKbn::Start; }
 
  private:
-  // One picture of the banner. It moves in whole pixels, so an approach stops a little short of its mark.
+  // One picture of the banner.
   struct Word {
     Image image;
-    int x = 0;
+    float x = 0;
     float alpha = 0;
 
-    void Change(int addX, float addAlpha);
+    void Change(float addX, float addAlpha);
   };
 
   void ComeIn();
