@@ -99,21 +99,37 @@ TEST_F(ScreenEventTest, ABlowStopsTheSceneAndAFallCarriesTheActorBack) {
   EXPECT_EQ(game.audio.music, "");
 }
 
-TEST_F(ScreenEventTest, TheViewMayScrollPastTheLeftEndOfTheNightSea) {
-  const auto heroViewX = [this] {
+// Left of the road's start the moon's arc carries on below its resting place, as it rises above it to the right.
+TEST_F(ScreenEventTest, TheMoonArcsWithTheViewPastEitherEndOfTheNightSea) {
+  const auto viewPosition = [this](const Texture& texture) {
     for (const DrawItem& item : game.VisibleItems()) {
-      if (item.texture == game.Stage().GetEnemyTexture().front()) return item.position.x;
+      if (item.texture == texture) return item.position;
     }
-    game.Fail("the hero is not drawn");
+    game.Fail("a picture is not drawn");
   };
+  const Texture moon = game.data.LoadTexture("Image/background/bg04014");
   std::string script = "0,0,,あ,0,0,0\n";
   for (int i = 0; i < 12; ++i) script += "1,1,,12,1,0,0\n";
-  Play(script + "0,0,,あ,0,0,2");
-  const float before = heroViewX();
-  Dismiss();
-  FramesUntilMessage();
-  EXPECT_EQ(game.Stage().GetStageX(), -96);
-  EXPECT_EQ(heroViewX(), before + 96);
+  script += "0,0,,い,0,0,0\n";
+  for (int i = 0; i < 12 + 30; ++i) script += "1,1,,11,1,0,0\n";
+  Play(script + "0,0,,う,0,0,2");
+  const Texture hero = game.Stage().GetEnemyTexture().front();
+  const float heroBefore = viewPosition(hero).x;
+  const Point moonBefore = viewPosition(moon);
+
+  const struct {
+    float stageX;
+    Point moonShift;  // From its resting place: x by the view / 7, y by 50 x sin(view / 30 degrees).
+  } stops[]{{-96, {96.0F / 7, 50 * 0.052336F}}, {240, {-240.0F / 7, -50 * 0.139173F}}};
+  for (const auto& stop : stops) {
+    Dismiss();
+    FramesUntilMessage();
+    game.Step();
+    EXPECT_EQ(game.Stage().GetStageX(), stop.stageX);
+    EXPECT_EQ(viewPosition(hero).x, heroBefore - stop.stageX);
+    EXPECT_NEAR(viewPosition(moon).x - moonBefore.x, stop.moonShift.x, 0.01);
+    EXPECT_NEAR(viewPosition(moon).y - moonBefore.y, stop.moonShift.y, 0.01);
+  }
 }
 
 TEST_F(ScreenEventTest, TheAlarmPulsesAndTheHiddenActorWaitsForItsCue) {
