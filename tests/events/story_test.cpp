@@ -71,10 +71,12 @@ bool HasMotion(const NpcKind& kind, EventActionKbn action) {
   }
 }
 
+// As wide as the front picture, but for the coast road, whose tiles make one view.
 int SceneryWidth(const Scenery& scenery, Resources& resources) {
   if (const auto* layers = std::get_if<Layers>(&scenery)) return resources.LoadTexture(layers->front)->width;
-  return std::holds_alternative<CosmicRoom>(scenery) ? resources.LoadTexture("Image/background/bg0906")->width
-                                                     : ScreenWidth;
+  if (std::holds_alternative<SeaPlaza>(scenery)) return resources.LoadTexture("Image/background/bg0402")->width;
+  if (std::holds_alternative<CosmicRoom>(scenery)) return resources.LoadTexture("Image/background/bg0906")->width;
+  return ScreenWidth;
 }
 
 class Story : public testing::Test {
@@ -101,7 +103,9 @@ class Story : public testing::Test {
     CheckLines(script, scene);
     CheckSheets(scene);
 
-    const int lastViewX = SceneryWidth(scene.scenery, game.data) - ScreenWidth;
+    const int stageWidth = SceneryWidth(scene.scenery, game.data);
+    EXPECT_EQ(game.Stage().GetStageWidth(), stageWidth);
+    const int lastViewX = stageWidth - ScreenWidth;
     bool haveActorsMoved = false;
     while (const EventTextData* line = game.Screen().GetCurrentLine()) {
       haveActorsMoved |= !line->isMessageView;

@@ -1,7 +1,9 @@
 #include "events/scenes/event_manager.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
+#include <variant>
 
 #include "frame/game_property.h"
 #include "frame/utility.h"
@@ -20,9 +22,22 @@ constexpr float LightAlpha(int lightCount) {
   return Step * std::clamp(std::min(lightCount - LastDarkFrame, LightCycle - lightCount), 0, FullSteps);
 }
 
+// The front picture decides a scene's width, save on the coast road: its tiled road is one view wide in a scene.
+int SceneWidth(const Scenery& scenery, const GameProperty& gameProperty) {
+  std::string_view front;
+  if (const auto* layers = std::get_if<Layers>(&scenery)) front = layers->front;
+  if (std::holds_alternative<SeaPlaza>(scenery)) front = "Image/background/bg0402";
+  if (std::holds_alternative<CosmicRoom>(scenery)) front = "Image/background/bg0906";
+  if (front.empty()) return ScreenWidth;
+  const Texture picture = gameProperty.LoadTexture(front);
+  return picture ? picture->width : 0;
+}
+
 StageSetup SetUp(const Scene& scene, const GameProperty& gameProperty, std::vector<Texture> handedOn) {
   constexpr int FarSlowdown = 4;
-  StageSetup setup{.scenery = scene.scenery, .layout = {.stageStartX = scene.startX}};
+  StageSetup setup{.scenery = scene.scenery,
+                   .stageWidth = SceneWidth(scene.scenery, gameProperty),
+                   .layout = {.stageStartX = scene.startX}};
   if (scene.isFarFromStart) std::get<Layers>(setup.scenery).far.startX = scene.startX / FarSlowdown;
   if (scene.sheets.empty()) setup.enemyTexture = std::move(handedOn);
   for (const std::string_view path : scene.sheets) setup.enemyTexture.push_back(gameProperty.LoadTexture(path));
