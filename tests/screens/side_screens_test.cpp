@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "events/screen_event.h"
 #include "support/game_driver.h"
 
 namespace dolgaran {
@@ -64,12 +65,14 @@ TEST(ExitScreen, OpensLinksSharesAndQuits) {
 TEST(StaffRoll, ScrollsOutAndHandsOverToTheClosingScene) {
   GameDriver game;
   game.Property().saveData.scenarioKbn = 1005;
-  game.StartAt(ScreenKbn::Endroll, TransitionData{});
+  const std::vector endingSheets(5, game.data.LoadTexture("Image/npc/npccharactor05"));
+  game.StartAt(ScreenKbn::Endroll, TransitionData{.EnemyTextureList = endingSheets});
   game.Step(700);
   EXPECT_THAT(game.VisibleTexts(), Contains("© Corvellan"));
   EXPECT_EQ(game.WaitUntil([&game] { return !game.TakesInput(); }, "the roll's end"), 93);
   game.WaitForScreen(ScreenKbn::Event);
   EXPECT_TRUE(game.ShowsPicture("Image/background/bg0803"));
+  EXPECT_EQ(game.CurrentScreen<ScreenEvent>().GetEventManager().GetEnemyTexture(), endingSheets);
 }
 
 TEST(ClearPicture, EvenTheBackKeyRecordsTheRun) {
