@@ -28,8 +28,8 @@ TEST(Studio, RefusesAFaultyScoreOrRecipeAndSaysWhy) {
       {"short_voice.abc", header + "CDEF | C4 |\nV:2\nC4 |\n", "quarter notes long"},
       {"gap.abc", header + "CDEF | Z3 | C4 |\n", "falls silent"},
       {"loud.txt", "sine\nlevel -2\n", "would clip"},
-      {"faint.txt", "sine\nlevel -19\n", "lost under the music"},
-      {"late.txt", "sine at=0.05\nlevel -14\n", "starts late"},
+      {"faint.txt", "sine\nlevel -15\n", "lost under the music"},
+      {"late.txt", "sine at=0.05\nlevel -12\n", "starts late"},
       {"misspelt.txt", "sine lenght=1\n", "unknown setting"},
   };
   const TemporaryFolder folder;

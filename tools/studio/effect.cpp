@@ -14,7 +14,7 @@ namespace {
 
 constexpr double Turn = 2 * std::numbers::pi;
 constexpr double LoudestSeconds = 0.05;
-constexpr double LeastAboveMusic = 4;
+constexpr double LeastAboveMusic = 6;
 constexpr double LatestStartSeconds = 0.02;
 constexpr double AudibleBelowPeak = 20;
 
