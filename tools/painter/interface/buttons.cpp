@@ -34,12 +34,10 @@ void Bar(Canvas& canvas, const Rect& cell, const Finish& finish) {
   const Rect box = cell.Inset(3, 3.5);
   Plate(canvas, CutCorners(box, 10), finish, [&] {
     // Kept to the corners, as the longest labels run from end to end.
-    for (const double turn : {0, 180}) {
-      canvas.Transformed(Transform::At(box.Center()).Rotate(turn).Move({-box.width / 2, -box.height / 2}), [&] {
-        canvas.Inked(Path::Svg("M0 0 H17 L0 17Z"), finish.accent, 1);
-        if (box.width > 100) canvas.Fill(Path::Svg("M21 0 h3 L0 24 v-3Z"), finish.rim.Alpha(0.6));
-      });
-    }
+    AtDeepCorners(canvas, box, [&] {
+      canvas.Inked(Path::Svg("M0 0 H17 L0 17Z"), finish.accent, 1);
+      if (box.width > 100) canvas.Fill(Path::Svg("M21 0 h3 L0 24 v-3Z"), finish.rim.Alpha(0.6));
+    });
   });
 }
 

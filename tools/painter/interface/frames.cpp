@@ -37,13 +37,11 @@ void PaintWindow(Canvas& canvas, const Rect& outside, double opacity) {
                 Corners::Sharp);
   canvas.Stroke(CutCorners(body.Inset(6), Cut - 3), Color(0x8ca4f0, 0.35), 1, Corners::Sharp);
 
-  for (const double turn : {0, 180}) {
-    canvas.Transformed(Transform::At(body.Center()).Rotate(turn).Move({-body.width / 2, -body.height / 2}), [&] {
-      canvas.Inked(Path::Svg("M17 -3 H64 L59 4 H20 L4 20 V38 L-3 45 V17Z"),
-                   Paint::Vertical(0, 44, Vermilion.Light(0.2), Vermilion.Shade(0.2)), 1.4);
-      for (const double x : {68, 78}) canvas.Inked(Path::Svg("M2 -3 h5 l-5 7 h-5z").Moved({x, 0}), Cream, 1.4);
-    });
-  }
+  AtDeepCorners(canvas, body, [&] {
+    canvas.Inked(Path::Svg("M17 -3 H64 L59 4 H20 L4 20 V38 L-3 45 V17Z"),
+                 Paint::Vertical(0, 44, Vermilion.Light(0.2), Vermilion.Shade(0.2)), 1.4);
+    for (const double x : {68, 78}) canvas.Inked(Path::Svg("M2 -3 h5 l-5 7 h-5z").Moved({x, 0}), Cream, 1.4);
+  });
 }
 
 // Its shadow fills the view, and quietens the windows and buttons that stick out from under it.

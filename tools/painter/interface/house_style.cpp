@@ -22,6 +22,12 @@ Path CutCorners(const Rect& rect, double cut) {
                         {rect.x, rect.y + cut}});
 }
 
+void AtDeepCorners(Canvas& canvas, const Rect& rect, const Canvas::Painting& painting) {
+  for (const double turn : {0, 180}) {
+    canvas.Transformed(Transform::At(rect.Center()).Rotate(turn).Move({-rect.width / 2, -rect.height / 2}), painting);
+  }
+}
+
 Path Slash(const Rect& rect) {
   return Path(rect.Moved(-rect.Center())).Transformed(Transform::At(rect.Center()).Skew(Slant * 2));
 }

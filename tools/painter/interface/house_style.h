@@ -28,6 +28,9 @@ void InCell(Canvas& canvas, const Rect& cell, const Canvas::Painting& painting);
 
 // A rectangle with its top left and bottom right corners cut deeply, and the other two slightly.
 Path CutCorners(const Rect& rect, double cut);
+// Runs `painting` at those two corners of `rect`: with the origin at its top left, then turned half round at its
+// bottom right, so that x runs along the edge from the corner and y into the rectangle.
+void AtDeepCorners(Canvas& canvas, const Rect& rect, const Canvas::Painting& painting);
 // A leaning bar that is `rect` at half its height.
 Path Slash(const Rect& rect);
 // An uneven star, as of an impact.

@@ -275,7 +275,7 @@ Costume Kocho() {
                StandCollar(Linen, 10, 108) +
                Marks{Solid(0xe83868, "2,96! 40,102! 36,86! 2,94! -30,86! -36,102!").Depth(0.6)},
       .skirt = true,
-      .sleeve = {Charcoal, 28, {6, 3, 1, 1}, {Cuff(Linen, 25, 31, 84)}},
+      .sleeve = PuffSleeve(Charcoal),
       .arm = {Cuff(Linen, 90, 99, 140)},
       .seat = Charcoal,
       .leg = stripes,

@@ -189,7 +189,7 @@ Costume Koharu() {
                      Solid(Linen, Box(-150, 24, 290, 33))} +
                StandCollar(Linen, 10, 108),
       .skirt = true,
-      .sleeve = {Orange, 28, {6, 3, 1, 1}, {Cuff(Linen, 25, 31, 84)}},
+      .sleeve = PuffSleeve(Orange),
       .seat = Orange,
       .leg = {Patch(Linen, Box(-150, 82, 150, 110))},
       .shoe = Shoes(0x9c3c24),

@@ -133,6 +133,8 @@ Mark Cuff(Color color, double from, double to, double flare) {
   return Solid(color, Box(-flare, from, flare, to)).Depth(4);
 }
 
+Tube PuffSleeve(Color color) { return {color, 28, {6, 3, 1, 1}, {Cuff(Linen, 25, 31, 84)}}; }
+
 Mark Seam(Color color, double width) { return Flat(color, Box(-10 - width / 2, -20, -10 + width / 2, 104)); }
 
 Marks Wraps(Color color, double from, double to) {

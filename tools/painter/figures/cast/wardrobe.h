@@ -36,6 +36,8 @@ Marks Lapels(Color color, double neckline);
 
 // On a limb.
 Mark Cuff(Color color, double from, double to, double flare = 112);
+// Short, puffed at the shoulder and close at the white-banded hem: a maid's or a waitress's.
+Tube PuffSleeve(Color color);
 // A stripe down the side.
 Mark Seam(Color color, double width = 26);
 Marks Wraps(Color color, double from, double to);

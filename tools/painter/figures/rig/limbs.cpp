@@ -145,6 +145,15 @@ Marks Creases(const Bones& bones, const Tube& tube) {
          Mapped(creases, Transform{}.Scale(Bend(bones) < 0 ? -1 : 1, 1));
 }
 
+// Lays a sleeve or a trouser leg over the skin of `drawing`, if it has one.
+void Dress(LimbDrawing& drawing, const Bones& bones, const Girth& flesh, const Tube& tube, Vec rootFade) {
+  if (tube.length <= 0) return;
+  const LimbDrawing cloth =
+      DrawLayer(bones, Clothed(flesh, tube), tube.length, tube.color, Creases(bones, tube) + tube.marks, rootFade);
+  drawing.upper += cloth.upper;
+  drawing.lower += cloth.lower;
+}
+
 Marks ArmMuscles(double muscle) {
   if (muscle < 0.7) return {};
   return {Fold("100,14 20,22 -90,17", 2.6), Line("90,16 30,21 -20,22", 0.8), Fold("-20,24 -15,36 30,46", 2.4),
@@ -204,12 +213,7 @@ LimbDrawing DrawArm(const Costume& costume, const Tube& sleeve, const Bones& bon
   const double handSize = build.size * build.hands;
   const auto wrist = Transform::At(bones.end).Rotate((bones.end - bones.joint).Angle() + arm.wrist).Scale(handSize);
   const Marks hand = Mapped(DrawHand(costume, arm.hand, prop), wrist, handSize);
-  if (sleeve.length > 0) {
-    const LimbDrawing cloth = DrawLayer(bones, Clothed(flesh, sleeve), sleeve.length, sleeve.color,
-                                        Creases(bones, sleeve) + sleeve.marks, ShoulderFade);
-    drawing.upper += cloth.upper;
-    drawing.lower += cloth.lower;
-  }
+  Dress(drawing, bones, flesh, sleeve, ShoulderFade);
   drawing.lower += hand;
   return drawing;
 }
@@ -235,12 +239,7 @@ LimbDrawing DrawLeg(const Costume& costume, const Bones& bones, const Pose::Foot
   };
   drawing.lower += Mapped(costume.shoe, stepping, size);
 
-  if (trousers.length > 0) {
-    const LimbDrawing cloth = DrawLayer(bones, Clothed(flesh, trousers), trousers.length, trousers.color,
-                                        Creases(bones, trousers) + trousers.marks, HipFade);
-    drawing.upper += cloth.upper;
-    drawing.lower += cloth.lower;
-  }
+  Dress(drawing, bones, flesh, trousers, HipFade);
   return drawing;
 }
 

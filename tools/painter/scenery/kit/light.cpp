@@ -78,13 +78,6 @@ void Pool(Canvas& canvas, Vec center, double radius, Color color) {
   canvas.Transformed(Transform::At(center).Scale(1, 0.3), [&] { canvas.Glow({}, radius, color); });
 }
 
-void Mist(Canvas& canvas, const Rect& area, Color color) {
-  canvas.Clipped(area, [&] {
-    canvas.Masked(Paint::Vertical(area.y, area.Bottom(), {{0, Black.Alpha(0)}, {0.5, Black}, {1, Black.Alpha(0)}}),
-                  [&] {
-                    Mottle(canvas, area, {240, 26}, color, 0.28, 0.72);
-                  });
-  });
-}
+void Mist(Canvas& canvas, const Rect& area, Color color) { Wisps(canvas, area, {240, 26}, color, 0.28, 0.72); }
 
 }  // namespace dolgaran::painter::scenery

@@ -110,6 +110,13 @@ void Mottle(Canvas& canvas, const Rect& area, Vec cell, Color color, double from
   canvas.Draw(noise, noise.Bounds(), area);
 }
 
+void Wisps(Canvas& canvas, const Rect& area, Vec cell, Color color, double from, double to) {
+  canvas.Clipped(area, [&] {
+    canvas.Masked(Paint::Vertical(area.y, area.Bottom(), {{0, Black.Alpha(0)}, {0.5, Black}, {1, Black.Alpha(0)}}),
+                  [&] { Mottle(canvas, area, cell, color, from, to); });
+  });
+}
+
 void Weather(Canvas& canvas, const Rect& area, double age) {
   constexpr Color Grime = 0x40384c;
   Mottle(canvas, area, {70, 50}, Grime.Alpha(0.26 * age));

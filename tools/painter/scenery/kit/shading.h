@@ -58,6 +58,8 @@ void ContactShadow(Canvas& canvas, Vec foot, double width);
 
 // Cloudy patches of `color`, about `cell` in size. They join up sideways across the area.
 void Mottle(Canvas& canvas, const Rect& area, Vec cell, Color color, double from = 0.45, double to = 0.8);
+// The same, thickest halfway down `area` and gone at its top and bottom: wisps of mist or cloud.
+void Wisps(Canvas& canvas, const Rect& area, Vec cell, Color color, double from, double to);
 // Stains, rain streaks and rising damp; `age` runs from 0 to about 1.
 void Weather(Canvas& canvas, const Rect& area, double age);
 // Loose flakes: petals, leaves, gravel, litter.

@@ -76,14 +76,7 @@ void Cumulus(Canvas& canvas, const Rect& area, const CloudTones& tones) {
   canvas.Draw(cloud, {area.x - Margin, area.y - Margin});
 }
 
-void Cirrus(Canvas& canvas, const Rect& area, Color color) {
-  canvas.Clipped(area, [&] {
-    canvas.Masked(Paint::Vertical(area.y, area.Bottom(), {{0, Black.Alpha(0)}, {0.5, Black}, {1, Black.Alpha(0)}}),
-                  [&] {
-                    Mottle(canvas, area, {190, 15}, color, 0.54, 0.72);
-                  });
-  });
-}
+void Cirrus(Canvas& canvas, const Rect& area, Color color) { Wisps(canvas, area, {190, 15}, color, 0.54, 0.72); }
 
 void Stars(Canvas& canvas, const Rect& area, int count) {
   Random random = RandomAt(area.Center());
