@@ -28,6 +28,7 @@ build_assets() {
 build_code() {
   local preset=$1
   shift
-  [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
+  # With CI set the tree is configured each time, so that warnings are errors even where it was set up without.
+  [[ -f build/$preset/build.ninja && -z ${CI:-} ]] || cmake --preset "$preset"
   cmake --build --preset "$preset" --target "${@:-all}"
 }

@@ -54,6 +54,7 @@ class RealWindowTest : public testing::Test {
     program.emplace(command);
     twin.settings = BuildSettings();
     twin.PutSlot(0, firstSlot);
+    twin.PutOptions(options);
     twin.Start();
   }
 
@@ -79,26 +80,33 @@ class RealWindowTest : public testing::Test {
     twin.Click(position);
   }
 
-  // The twin is first given time to finish any slide or fade, and must then have that text on view.
-  testing::AssertionResult WindowShows(std::string_view text) {
+  // The twin is first given time to finish any slide or fade, and must then have that text on view. Where the rest of
+  // the view moves on its own, only `part` of it is compared.
+  testing::AssertionResult WindowShows(std::string_view text, std::optional<Rect> part = std::nullopt) {
+    constexpr int FooterTop = 445;  // The clocks differ.
     twin.Step(40);
     twin.WaitForText(text);
     Camera camera(twin.data, letterbox.width, letterbox.height);
     camera.Draw(twin.root);
+    Point from{0, 0};
+    Point to{static_cast<float>(letterbox.width), letterbox.ToPixels({0, FooterTop}).y};
+    if (part) {
+      from = letterbox.ToPixels({static_cast<float>(part->x), static_cast<float>(part->y)});
+      to = letterbox.ToPixels({static_cast<float>(part->x + part->width), static_cast<float>(part->y + part->height)});
+    }
     for (const auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
-      if (Matches(camera)) return testing::AssertionSuccess();
+      if (Matches(camera, from, to)) return testing::AssertionSuccess();
       std::this_thread::sleep_for(30ms);
     }
     return testing::AssertionFailure() << "the window never showed the picture with " << text;
   }
 
-  bool Matches(const Camera& camera) const {
-    constexpr int FooterTop = 445;  // The clocks differ.
+  // Compares the pixels from `from` up to `to`, both measured from the window's corner.
+  bool Matches(const Camera& camera, Point from, Point to) const {
     const std::vector<std::uint32_t> pixels = display.Pixels();
     const std::uint32_t* window = &pixels[static_cast<int>(corner.y) * DisplayWidth + static_cast<int>(corner.x)];
-    const int rows = static_cast<int>(letterbox.ToPixels({0, FooterTop}).y);
-    for (int y = 0; y < rows; ++y) {
-      for (int x = 0; x < letterbox.width; ++x) {
+    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+      for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
         if (window[y * DisplayWidth + x] != camera.PixelAt(x, y)) return false;
       }
     }
@@ -134,6 +142,29 @@ TEST_F(RealWindowTest, TheTitleAndItsLoadPanelWorkByKeysAndByMouseAtAnySize) {
   Click("CANCEL");
   ASSERT_TRUE(WindowShows("戻る"));
 
+  EXPECT_EQ(program->Stop(), 0);
+}
+
+TEST_F(RealWindowTest, TheTitleLeadsIntoAFightThroughTheMenus) {
+  ASSERT_NO_FATAL_FAILURE(Launch({.scenarioKbn = 301}, {.gameProgressKbn = GameProgressKbn::ClearCrazy}));
+  ASSERT_TRUE(WindowShows("please touch screen"));
+  Press("Return", KeyCode::Return);
+  ASSERT_TRUE(WindowShows("Story Shikato Mode"));
+  Click("Story Shikato Mode");
+  ASSERT_TRUE(WindowShows("キャラクター選択"));
+
+  // The first hero, the first style, Easy, a single stage, and of those the first. Each choice lights the next row.
+  for (const bool nextButton : {false, false, false, true}) {
+    if (nextButton) Press("Right", KeyCode::RightArrow);
+    Press("Return", KeyCode::Return);
+    ASSERT_TRUE(WindowShows("キャラクター選択"));
+  }
+  Press("Return", KeyCode::Return);
+
+  // The fight goes on by itself, behind a portrait that stays still.
+  constexpr Rect HeroPortrait{104, 4, 48, 92};
+  ASSERT_TRUE(WindowShows("Life:", HeroPortrait));
+  EXPECT_EQ(twin.CurrentScreenKbn(), ScreenKbn::Main);
   EXPECT_EQ(program->Stop(), 0);
 }
 
