@@ -47,6 +47,11 @@ class BitmapCache {
     std::erase_if(entries, [](const auto& item) { return item.second.idleFrames > MaxIdleFrames; });
   }
 
+  template <typename Predicate>
+  void Forget(Predicate isForgotten) {
+    std::erase_if(entries, [&](const auto& item) { return isForgotten(item.first); });
+  }
+
   void Clear() { entries.clear(); }
 
  private:

@@ -173,19 +173,22 @@ void Stamper::Draw(Stamp stamp) {
 }
 
 // SDL has no additive tint at all. Its software renderer has the rest, but so slow that doing it once and keeping the
-// result pays for anything up to the size of a fighter.
+// result pays, for a fighter as for a layer drawn half through.
 bool Stamper::NeedsPreparing(const Stamp& stamp) const {
-  constexpr int LargestKept = 400 * 300;
   if (stamp.addColor.WithAlpha(1) != Colors::Black) return true;
-  return software && stamp.source.width * stamp.source.height <= LargestKept &&
-         (stamp.mirrorX || stamp.mirrorY || stamp.color != Colors::White);
+  return software && (stamp.mirrorX || stamp.mirrorY || stamp.color != Colors::White);
 }
 
 Stamp Stamper::Prepared(Stamp stamp) {
+  // Of a picture larger than a fighter only the latest look is kept: one that fades would fill the memory.
+  constexpr int LargestKeptInMany = 400 * 300;
   const auto [x, y, width, height] = stamp.source;
-  stamp.bitmap = &prepared.Get({stamp.bitmap->texture, x, y, width, height, stamp.mirrorX, stamp.mirrorY,
-                                Packed(stamp.color), Packed(stamp.addColor)},
-                               [&] { return Prepare(stamp); });
+  const PreparedKey key{stamp.bitmap->texture, x, y, width, height, stamp.mirrorX, stamp.mirrorY, Packed(stamp.color),
+                        Packed(stamp.addColor)};
+  if (width * height > LargestKeptInMany) {
+    prepared.Forget([&](const PreparedKey& other) { return std::get<0>(other) == std::get<0>(key) && other != key; });
+  }
+  stamp.bitmap = &prepared.Get(key, [&] { return Prepare(stamp); });
   stamp.source = {0, 0, width, height};
   stamp.mirrorX = stamp.mirrorY = false;
   stamp.color = Colors::White;

@@ -30,7 +30,8 @@ class Stamper {
   SDL_Renderer* renderer;
   bool software;
   // Cut-outs with their mirroring and tints already applied. The key keeps the texture they were cut from alive.
-  BitmapCache<std::tuple<std::shared_ptr<SDL_Texture>, int, int, int, int, bool, bool, Uint32, Uint32>> prepared;
+  using PreparedKey = std::tuple<std::shared_ptr<SDL_Texture>, int, int, int, int, bool, bool, Uint32, Uint32>;
+  BitmapCache<PreparedKey> prepared;
 };
 
 }  // namespace dolgaran
