@@ -48,20 +48,30 @@ std::vector<Coverage> TileCoverage(SDL_Surface& surface) {
   if (surface.w < 2 * Size || surface.h < 2 * Size) return {};
   const int columns = (surface.w + Size - 1) / Size;
   const int rows = (surface.h + Size - 1) / Size;
-  std::vector<Uint32> least(columns * rows, 0xFF);
-  std::vector<Uint32> most(columns * rows, 0);
-  for (int y = 0; y < surface.h; ++y) {
-    const Uint32* row = Row(surface, y);
-    const int tileRow = y / Size * columns;
-    for (int x = 0; x < surface.w; ++x) {
-      const Uint32 alpha = row[x] >> 24;
-      least[tileRow + x / Size] = std::min(least[tileRow + x / Size], alpha);
-      most[tileRow + x / Size] = std::max(most[tileRow + x / Size], alpha);
-    }
-  }
   std::vector<Coverage> tiles(columns * rows);
-  for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
-    tiles[tile] = most[tile] == 0 ? Coverage::Clear : least[tile] == 0xFF ? Coverage::Solid : Coverage::Partial;
+  std::vector<Uint32> least(columns);
+  std::vector<Uint32> most(columns);
+  for (int tileRow = 0; tileRow < rows; ++tileRow) {
+    std::ranges::fill(least, AlphaMask);
+    std::ranges::fill(most, 0);
+    for (int y = tileRow * Size; y < std::min(surface.h, (tileRow + 1) * Size); ++y) {
+      const Uint32* row = Row(surface, y);
+      for (int column = 0; column < columns; ++column) {
+        Uint32 low = least[column];
+        Uint32 high = most[column];
+        for (int x = column * Size; x < std::min(surface.w, (column + 1) * Size); ++x) {
+          low = std::min(low, row[x] & AlphaMask);
+          high = std::max(high, row[x] & AlphaMask);
+        }
+        least[column] = low;
+        most[column] = high;
+      }
+    }
+    for (int column = 0; column < columns; ++column) {
+      tiles[tileRow * columns + column] = most[column] == 0            ? Coverage::Clear
+                                          : least[column] == AlphaMask ? Coverage::Solid
+                                                                       : Coverage::Partial;
+    }
   }
   return tiles;
 }
