@@ -82,6 +82,11 @@ TEST(Areas, OnlyTheFirstOfAStageLoadsSheetsShowsStartAndPlaysTheTheme) {
   open(605);
   EXPECT_EQ(arena.audio.music, "Audio/boss1");
   EXPECT_EQ(open(107)->GetNextStageKbn(), 102);  // An unknown number is area 101.
+
+  // Fewer than the stage's own, as a damaged script can hand on, are not enough.
+  const std::vector tooFew(handedOn.begin(), handedOn.begin() + 2);
+  EXPECT_EQ(GetStageManager(arena.property, {}, 906, 0, tooFew)->GetEnemyTexture(),
+            GetStageManager(arena.property, {}, 901, 0, {})->GetEnemyTexture());
 }
 
 TEST(Areas, EndWallsSlantAndChangeSidesWithTheDirection) {
