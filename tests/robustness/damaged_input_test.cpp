@@ -11,7 +11,6 @@
 #include "events/screen_event.h"
 #include "frame/text_fields.h"
 #include "screens/ranking/ranking_protocol.h"
-#include "stage/enemy.h"
 #include "support/mutation.h"
 #include "support/own_scripts.h"
 
@@ -69,24 +68,17 @@ class DamagedInput : public testing::Test {
     game.ChooseInTurn({"Menu", "アイテムを使用する", "Topへ戻る", "装備を変更する", "Topへ戻る", "戻る"});
   }
 
-  // With help, or most records would never see the clear. A boss may draw a wait that it never passes, and then it
-  // only keeps its distance and punches: more than the bot can answer, so in the end the help knocks it out.
+  // With help, or most records would never see the clear.
   void ClearStage() {
-    constexpr int Patience = 3000;
     ReadScenes();
     const ScreenMain& first = game.CurrentScreen<ScreenMain>();
     game.WaitUntil([&] { return first.GetStringsManager().IsPossibleInputKey(); }, "the stage's banner to go");
     PageThroughMenu();
     while (game.CurrentScreenKbn() == ScreenKbn::Main) {
-      FightArea(game, [life = 0, framesUnhurt = 0](ScreenMain& screen, KeySet&) mutable {
-        Fight& fight = screen.GetCharacterManager().GetFight();
-        fight.myChara.SetOffence(SaveData::OffenceLimit);
-        fight.myChara.RecoveryPower(fight.myChara.GetMaxPower());
-        int lifeNow = 0;
-        for (const Enemy* enemy : fight.enemyList) lifeNow += enemy->GetCurrentPower();
-        framesUnhurt = std::exchange(life, lifeNow) == lifeNow ? framesUnhurt + 1 : 0;
-        if (framesUnhurt < Patience) return;
-        for (Enemy* enemy : fight.enemyList) enemy->SetPower(0);
+      FightArea(game, [help = FightHelp()](ScreenMain& screen, KeySet& keys) mutable {
+        MyCharacter& hero = screen.GetCharacterManager().GetFight().myChara;
+        hero.RecoveryPower(hero.GetMaxPower());
+        help(screen, keys);
       });
       ReadScenes();
     }
