@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "stage/screen_main.h"
 #include "stagedata/area.h"
 #include "stagedata/stage_factory.h"
 #include "support/arena.h"
+#include "support/menu_player.h"
 
 namespace dolgaran {
 namespace {
@@ -87,6 +89,14 @@ TEST(Areas, OnlyTheFirstOfAStageLoadsSheetsShowsStartAndPlaysTheTheme) {
   const std::vector tooFew(handedOn.begin(), handedOn.begin() + 2);
   EXPECT_EQ(GetStageManager(arena.property, {}, 906, 0, tooFew)->GetEnemyTexture(),
             GetStageManager(arena.property, {}, 901, 0, {})->GetEnemyTexture());
+}
+
+TEST(Areas, AFightInAnUnknownAreaIsOneInTheFirst) {
+  MenuPlayer game;
+  for (const int stageKbn : {-150, 0, 1234}) {
+    game.StartAt(ScreenKbn::Main, {{.Mode = 1, .StageKbn = stageKbn}});
+    EXPECT_EQ(game.CurrentScreen<ScreenMain>().GetStageKbn(), 101) << stageKbn;
+  }
 }
 
 TEST(Areas, EndWallsSlantAndChangeSidesWithTheDirection) {
