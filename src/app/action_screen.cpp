@@ -4,6 +4,7 @@
 
 #include "screens/pause/sub_screen_menu.h"
 #include "stage/screen_main.h"
+#include "stagedata/area.h"
 #include "stagedata/stage_factory.h"
 
 namespace dolgaran {
@@ -17,8 +18,11 @@ std::unique_ptr<PauseMenu> MakePauseMenu(GameProperty& gameProperty, MyCharacter
 }  // namespace
 
 std::unique_ptr<ScreenBase> MakeActionScreen(GameProperty& gameProperty, const ScreenRequest& request) {
-  const TransitionData& data = request.data.value();
-  return MakeActionScreen(gameProperty, request,
+  // An unknown number, as a damaged script may give, stands for the first area, and its banner tells of stage 1.
+  ScreenRequest known = request;
+  TransitionData& data = known.data.value();
+  data.StageKbn = GetArea(data.StageKbn).stageKbn;
+  return MakeActionScreen(gameProperty, known,
                           GetStageManager(gameProperty, static_cast<GameModeKbn>(data.Mode), data.StageKbn,
                                           data.CharacterKbn, data.EnemyTextureList));
 }

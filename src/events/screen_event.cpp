@@ -36,20 +36,19 @@ ScreenEvent::ScreenEvent(GameProperty& property, FadeKbn fadeKbn, TransitionData
   gameProperty.adsManager.BannerHide();
   if (!LoadEventData(storyEvent.script)) return;
   eventManager.emplace(scene, gameProperty, std::move(tempTransitionData.EnemyTextureList));
-  StartLine();
 }
 
 void ScreenEvent::InitDraw() {
   if (!eventManager) return;
   eventManager->InitSceneDraw(gameProperty, mainCanvas);
   messageWindow.InitDraw(gameProperty, mainCanvas);
-  messageWindow.ShowFace(script.front().characterKbn);
-  messageWindow.ShowName(script.front().charaName);
   screenSave->InitDraw(mainCanvas);
   exitButton = SpriteButton(ExitButton, mainCanvas, gameProperty);
   skipButton = SpriteButton(SkipButton, mainCanvas, gameProperty);
   hitEffectList.emplace(gameProperty.image.effect, mainCanvas);
   InitDrawTitleReturnDialog();
+  // Only now, since a first line may act on the scene that has just been drawn.
+  StartLine();
 }
 
 void ScreenEvent::FinishFade() {

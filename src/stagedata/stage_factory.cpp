@@ -15,7 +15,8 @@ std::unique_ptr<StageManager> GetStageManager(GameProperty& gameProperty, GameMo
   const int stageNo = ConvertStageKbn(area.stageKbn);
   const bool isFirstArea = area.stageKbn == StageStartStageKbnList[stageNo - 1];
   const SheetSet& sheets = GetEnemySheets(stageNo, charaKbn);
-  if (isFirstArea || textures.empty()) {
+  // A scene hands on its own sheets. A damaged script can lead from it to an area that needs more of them.
+  if (isFirstArea || textures.size() < sheets.paths.size()) {
     textures.clear();
     for (const char* path : sheets.paths) textures.push_back(gameProperty.LoadTexture(path));
   }

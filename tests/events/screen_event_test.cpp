@@ -152,6 +152,20 @@ TEST_F(ScreenEventTest, TheAlarmPulsesAndTheHiddenActorWaitsForItsCue) {
   EXPECT_TRUE(game.ShowsPicture("Image/main/enemycharacter0105"));
 }
 
+// The scene is drawn before the first line acts on it.
+TEST_F(ScreenEventTest, AScriptMayOpenWithAnAction) {
+  const std::vector sheets(10, game.data.LoadTexture("Image/npc/npccharactor01"));
+  TransitionData record{.EnemyTextureList = sheets};
+  record.EnemyTextureList[8] = game.data.LoadTexture("Image/main/enemycharacter0105");
+  Play("1,1,,13,1,0,0\n1,1,,11,1,0,0\n0,0,,あ,0,0,2", AlarmScene, record);
+  FramesUntilMessage();
+  EXPECT_EQ(game.Stage().GetStageX(), 8);
+
+  Play("1,4,,28,1,0,0\n0,0,,あ,0,0,2", AlarmScene, record);
+  FramesUntilMessage();
+  EXPECT_TRUE(game.ShowsPicture("Image/main/enemycharacter0105"));
+}
+
 TEST_F(ScreenEventTest, TheLastLineDecidesWhatFollows) {
   scripts.Write(203, "0,0,,あ,0,0,2");
   const struct {

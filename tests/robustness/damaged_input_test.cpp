@@ -75,10 +75,10 @@ class DamagedInput : public testing::Test {
     game.WaitUntil([&] { return first.GetStringsManager().IsPossibleInputKey(); }, "the stage's banner to go");
     PageThroughMenu();
     while (game.CurrentScreenKbn() == ScreenKbn::Main) {
-      FightArea(game, [](ScreenMain& screen, KeySet&) {
+      FightArea(game, [help = FightHelp()](ScreenMain& screen, KeySet& keys) mutable {
         MyCharacter& hero = screen.GetCharacterManager().GetFight().myChara;
-        hero.SetOffence(SaveData::OffenceLimit);
         hero.RecoveryPower(hero.GetMaxPower());
+        help(screen, keys);
       });
       ReadScenes();
     }

@@ -9,6 +9,8 @@
 
 #include "host/random.h"
 #include "host/sdl/folder_files.h"
+#include "stage/story_flow.h"
+#include "support/menu_player.h"
 #include "support/temporary_folder.h"
 
 namespace dolgaran {
@@ -55,7 +57,18 @@ TEST(Saving, AProcessKilledAtAnyMomentLeavesAWholeFileAndAtMostOneDraft) {
   EXPECT_THAT(FilesIn(folder), testing::ElementsAre("slot"));
 }
 
-// In a process of its own, since neither kind of trouble can be undone.
+// Each in a process of its own, since neither kind of trouble can be undone.
+void MakeReadOnly(const char* folder) {
+  constexpr uid_t Nobody = 65534;  // Root may write anywhere.
+  if (chmod(folder, 0555) != 0 || (getuid() == 0 && setuid(Nobody) != 0)) std::abort();
+}
+
+void FillUp(const char* /*folder*/) {
+  constexpr rlimit FiveBytes{5, 5};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &FiveBytes);
+}
+
 void ExpectRefusal(void (*causeTrouble)(const char* folder)) {
   const TemporaryFolder folder;
   FolderFiles files(folder.Path());
@@ -70,19 +83,37 @@ void ExpectRefusal(void (*causeTrouble)(const char* folder)) {
   EXPECT_THAT(FilesIn(folder), testing::ElementsAre("slot"));
 }
 
-TEST(Saving, FailsInAReadOnlyFolder) {
-  ExpectRefusal([](const char* folder) {
-    constexpr uid_t Nobody = 65534;  // Root may write anywhere.
-    if (chmod(folder, 0555) != 0 || (getuid() == 0 && setuid(Nobody) != 0)) std::abort();
-  });
+// Neither a game saved in the cafe nor the settings pass for stored.
+void ExpectPlayerToBeTold(void (*causeTrouble)(const char* folder)) {
+  const TemporaryFolder temporary;
+  const auto play = [&] {
+    setenv("TMPDIR", temporary.Path().c_str(), 1);
+    MenuPlayer game;
+    game.Save() = {.scenarioKbn = 505, .level = 20};
+    game.StartAt(ScreenKbn::Event, TransitionData::ForEvent(SaveEvent.script, SaveEvent.eventKbn));
+    game.ReadUntil([&] { return game.ShowsText("セーブするデータ"); });
+    causeTrouble(game.files.Folder().c_str());
+    game.ChooseInTurn({"データ１", "OK"});
+    game.WaitForText("保存できませんでした。");
+    game.StartAt(ScreenKbn::Option);
+    game.TapText("タイトルへ戻る");
+    game.WaitForText("保存できませんでした");
+    _exit(EXIT_SUCCESS);
+  };
+  EXPECT_EXIT(play(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+  for (const auto& entry : std::filesystem::directory_iterator(temporary.Path())) {
+    std::filesystem::permissions(entry, std::filesystem::perms::owner_all);
+  }
 }
 
-TEST(Saving, FailsWhenTheRoomRunsOutHalfway) {
-  ExpectRefusal([](const char*) {
-    constexpr rlimit FiveBytes{5, 5};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &FiveBytes);
-  });
+TEST(Saving, FailsInAReadOnlyFolderAndSaysSo) {
+  ExpectRefusal(MakeReadOnly);
+  ExpectPlayerToBeTold(MakeReadOnly);
+}
+
+TEST(Saving, FailsWhenTheRoomRunsOutHalfwayAndSaysSo) {
+  ExpectRefusal(FillUp);
+  ExpectPlayerToBeTold(FillUp);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "stage/screen_main.h"
 #include "stagedata/area.h"
 #include "stagedata/stage_factory.h"
 #include "support/arena.h"
+#include "support/menu_player.h"
 
 namespace dolgaran {
 namespace {
@@ -82,6 +84,19 @@ TEST(Areas, OnlyTheFirstOfAStageLoadsSheetsShowsStartAndPlaysTheTheme) {
   open(605);
   EXPECT_EQ(arena.audio.music, "Audio/boss1");
   EXPECT_EQ(open(107)->GetNextStageKbn(), 102);  // An unknown number is area 101.
+
+  // Fewer than the stage's own, as a damaged script can hand on, are not enough.
+  const std::vector tooFew(handedOn.begin(), handedOn.begin() + 2);
+  EXPECT_EQ(GetStageManager(arena.property, {}, 906, 0, tooFew)->GetEnemyTexture(),
+            GetStageManager(arena.property, {}, 901, 0, {})->GetEnemyTexture());
+}
+
+TEST(Areas, AFightInAnUnknownAreaIsOneInTheFirst) {
+  MenuPlayer game;
+  for (const int stageKbn : {-150, 0, 1234}) {
+    game.StartAt(ScreenKbn::Main, {{.Mode = 1, .StageKbn = stageKbn}});
+    EXPECT_EQ(game.CurrentScreen<ScreenMain>().GetStageKbn(), 101) << stageKbn;
+  }
 }
 
 TEST(Areas, EndWallsSlantAndChangeSidesWithTheDirection) {

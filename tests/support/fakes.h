@@ -48,6 +48,7 @@ class TemporaryFiles final : public Files {
 
   // For setting a scene: writes even to a full disk.
   void Put(std::string_view name, std::string_view bytes);
+  const std::string& Folder() const { return folder.Path(); }
 
   bool failWrites = false;
 

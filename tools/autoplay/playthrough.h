@@ -9,6 +9,9 @@
 
 namespace dolgaran::autoplay {
 
+// Every kind of screen but the logo, which shows as the title.
+constexpr int ScreenKindCount = static_cast<int>(ScreenKbn::Highscore);
+
 // A driven game that keeps the books of an automatic run: a digest of its states, what it has met, pictures of that,
 // and a watch for stalls.
 class Playthrough final : public MenuPlayer {

@@ -10,7 +10,6 @@
 namespace dolgaran::autoplay {
 namespace {
 
-constexpr int ScreenCount = 14;
 constexpr int HelpPageCount = 19;
 
 // What a long game would have earned comes from the player's files; from there on all is input.
@@ -316,7 +315,7 @@ void PlayTour(Playthrough& game, Arguments& arguments) {
   TourStoryFreeMode(game);
   TourRanking(game);
   TourExit(game);
-  game.ExpectMet("screens", ScreenCount);
+  game.ExpectMet("screens", ScreenKindCount);
 }
 
 }  // namespace dolgaran::autoplay

@@ -13,6 +13,8 @@
 namespace dolgaran::autoplay {
 namespace {
 
+constexpr int FramesToMeetEveryScreen = 100'000;
+
 // A run is a row of outings. Each starts somewhere in the game with new records, goes wherever random input takes it,
 // and ends by showing that the game can still go on from there.
 class Monkey {
@@ -76,9 +78,11 @@ class Monkey {
     }
   }
 
+  // In turn, so that a short run also meets them all.
   void StartInMenu() {
-    const auto screenKbn = static_cast<ScreenKbn>(
-        dice.Random(static_cast<int>(ScreenKbn::Title), static_cast<int>(ScreenKbn::Highscore) + 1));
+    constexpr int First = static_cast<int>(ScreenKbn::Title);
+    constexpr int Count = static_cast<int>(ScreenKbn::Highscore) - First + 1;
+    const auto screenKbn = static_cast<ScreenKbn>(First + menuStarts++ % Count);
     if (screenKbn == ScreenKbn::Event) return StartInScene();
     game.JumpTo(screenKbn, TransitionData::ForScore(dice.Random(0, HeroCount), game.Save().styleKbn));
   }
@@ -141,6 +145,7 @@ class Monkey {
   const std::vector<StoryEvent> storyEvents = ListStoryEvents(game.data);
   std::map<std::string, bool> wasGoingOn;
   int money = 0;
+  int menuStarts = 0;
 };
 
 }  // namespace
@@ -152,6 +157,7 @@ void PlayMonkey(Playthrough& game, Arguments& arguments) {
 
   Monkey monkey(game);
   while (game.Frame() < *frames) monkey.MakeOuting();
+  if (*frames >= FramesToMeetEveryScreen) game.ExpectMet("screens", ScreenKindCount);
 }
 
 }  // namespace dolgaran::autoplay

@@ -33,7 +33,12 @@ void MonkeyHands::LetGo() {
 
 void MonkeyHands::TapOnward() {
   game.input.Backspace();  // The name screen keeps whoever has a forbidden name.
-  const std::vector<std::string> texts = game.VisibleTexts();
+  std::vector<std::string> texts = game.VisibleTexts();
+  // Half the taps close what is open, or a shop full of buy buttons would keep reopening its notices.
+  if (OneIn(2, dice)) {
+    std::erase_if(texts, [](const std::string& text) { return text != "OK" && text != "戻る"; });
+    if (texts.empty()) texts = game.VisibleTexts();
+  }
   const std::string text = game.ShowsText("タイトルへ戻ります") ? "CANCEL" : texts.empty() ? "" : AnyOf(texts, dice);
   game.Tap(text == "Title" || text.empty() ? Point{ScreenWidth / 2, ScreenHeight / 2} : game.FindText(text).value());
 }

@@ -1,16 +1,19 @@
 #include "autoplay/monkey/play_on.h"
 
+#include <utility>
+
 #include "autoplay/fight_area.h"
+#include "stage/enemy.h"
 
 namespace dolgaran::autoplay {
 namespace {
 
-// A record may leave the hero too weak to hurt anybody, or one key hidden under another: no fault of the fight's.
+constexpr int PatienceWithEnemies = 3000;
+
+// A record may also hide one key under another: no fault of the fight's.
 void FinishFight(Playthrough& game) {
   game.Property().optionData.keys = {};
-  FightArea(game, [](ScreenMain& screen, KeySet&) {
-    screen.GetCharacterManager().GetFight().myChara.SetOffence(SaveData::OffenceLimit);
-  });
+  FightArea(game, FightHelp());
 }
 
 bool IsFightRunning(Playthrough& game) {
@@ -31,6 +34,16 @@ void PlayOn(Playthrough& game, MonkeyHands& hands) {
     hands.TapOnward();
   }
   game.WaitUntil(takesInput, "the next screen");
+}
+
+void FightHelp::operator()(ScreenMain& screen, KeySet& /*keys*/) {
+  Fight& fight = screen.GetCharacterManager().GetFight();
+  fight.myChara.SetOffence(SaveData::OffenceLimit);
+  int life = 0;
+  for (const Enemy* enemy : fight.enemyList) life += enemy->GetCurrentPower();
+  framesUnhurt = std::exchange(enemyLife, life) == life ? framesUnhurt + 1 : 0;
+  if (framesUnhurt < PatienceWithEnemies) return;
+  for (Enemy* enemy : fight.enemyList) enemy->SetPower(0);
 }
 
 }  // namespace dolgaran::autoplay
