@@ -34,6 +34,7 @@ Bitmap MakeBitmap(SDL_Renderer* renderer, SDL_Surface& surface);
 template <typename Key>
 class BitmapCache {
  public:
+  // `make` may forget other entries.
   template <typename Maker>
   const Bitmap& Get(const Key& key, Maker make) {
     auto found = entries.find(key);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace dolgaran {
 namespace {
@@ -37,6 +38,13 @@ Axis Vertical(const Stamp& s) {
 }
 
 bool IsUnscaled(const Axis& axis) { return axis.length == axis.to - axis.from; }
+
+// Where the bitmap's pixels from `begin` up to `end` land on the surface: the first pixel and how many.
+std::pair<int, int> OnSurface(const Axis& axis, int begin, int end) {
+  const int a = static_cast<int>(std::lround(axis.OnSurface(begin)));
+  const int b = static_cast<int>(std::lround(axis.OnSurface(end)));
+  return {std::min(a, b), std::abs(b - a)};
+}
 
 // A line of the grid of triangles: where it lies on the surface, and what fraction of the bitmap it shows.
 struct GridLine {
@@ -80,9 +88,8 @@ std::array<Span, 3> Spans(const Axis& axis, int clipStart, int clipLength) {
   const int from = std::clamp(static_cast<int>(std::floor(std::min(one, other))), axis.from, axis.to);
   const int to = std::clamp(static_cast<int>(std::ceil(std::max(one, other))), from, axis.to);
   const auto span = [&](int begin, int end, int source, int sourceLength) {
-    const int a = static_cast<int>(std::lround(axis.OnSurface(begin)));
-    const int b = static_cast<int>(std::lround(axis.OnSurface(end)));
-    return Span{source, sourceLength, std::min(a, b), std::abs(b - a)};
+    const auto [target, targetLength] = OnSurface(axis, begin, end);
+    return Span{source, sourceLength, target, targetLength};
   };
   const int inFrom = std::clamp(0, from, to);
   const int inTo = std::clamp(axis.bitmapLength, from, to);
@@ -115,15 +122,10 @@ void DrawTiles(SDL_Renderer* renderer, const Stamp& stamp, const SDL_Rect& sourc
   const Bitmap& bitmap = *stamp.bitmap;
   SDL_Texture* texture = bitmap.texture.get();
   const bool seeThrough = stamp.color.a < 1;
-  const auto onSurface = [](const Axis& axis, int from, int to) {
-    const int a = static_cast<int>(std::lround(axis.OnSurface(from)));
-    const int b = static_cast<int>(std::lround(axis.OnSurface(to)));
-    return std::pair{std::min(a, b), std::abs(b - a)};
-  };
   for (int top = source.y; top < source.y + source.h;) {
     const int tileRow = top / Size;
     const int bottom = std::min(source.y + source.h, (tileRow + 1) * Size);
-    const auto [targetY, targetH] = onSurface(vertical, top, bottom);
+    const auto [targetY, targetH] = OnSurface(vertical, top, bottom);
     for (int left = source.x; left < source.x + source.w;) {
       const Coverage coverage = bitmap.TileAt(left / Size, tileRow);
       int right = std::min(source.x + source.w, (left / Size + 1) * Size);
@@ -133,7 +135,7 @@ void DrawTiles(SDL_Renderer* renderer, const Stamp& stamp, const SDL_Rect& sourc
       if (coverage != Coverage::Clear) {
         const bool blended = coverage == Coverage::Partial || seeThrough;
         SDL_SetTextureBlendMode(texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        const auto [targetX, targetW] = onSurface(horizontal, left, right);
+        const auto [targetX, targetW] = OnSurface(horizontal, left, right);
         const SDL_Rect part{left, top, right - left, bottom - top};
         const SDL_Rect target{targetX, targetY, targetW, targetH};
         SDL_RenderCopyEx(renderer, texture, &part, &target, 0, nullptr, Flip(stamp));
@@ -185,10 +187,12 @@ Stamp Stamper::Prepared(Stamp stamp) {
   const auto [x, y, width, height] = stamp.source;
   const PreparedKey key{stamp.bitmap->texture, x, y, width, height, stamp.mirrorX, stamp.mirrorY, Packed(stamp.color),
                         Packed(stamp.addColor)};
-  if (width * height > LargestKeptInMany) {
-    prepared.Forget([&](const PreparedKey& other) { return std::get<0>(other) == std::get<0>(key) && other != key; });
-  }
-  stamp.bitmap = &prepared.Get(key, [&] { return Prepare(stamp); });
+  stamp.bitmap = &prepared.Get(key, [&] {
+    if (width * height > LargestKeptInMany) {
+      prepared.Forget([&](const PreparedKey& other) { return std::get<0>(other) == std::get<0>(key); });
+    }
+    return Prepare(stamp);
+  });
   stamp.source = {0, 0, width, height};
   stamp.mirrorX = stamp.mirrorY = false;
   stamp.color = Colors::White;
