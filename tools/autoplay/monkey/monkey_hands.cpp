@@ -1,6 +1,7 @@
 #include "autoplay/monkey/monkey_hands.h"
 
 #include <array>
+#include <utility>
 
 #include "autoplay/command_keys.h"
 #include "support/mutation.h"
@@ -36,8 +37,9 @@ void MonkeyHands::TapOnward() {
   std::vector<std::string> texts = game.VisibleTexts();
   // Half the taps close what is open, or a shop full of buy buttons would keep reopening its notices.
   if (OneIn(2, dice)) {
-    std::erase_if(texts, [](const std::string& text) { return text != "OK" && text != "戻る"; });
-    if (texts.empty()) texts = game.VisibleTexts();
+    std::vector<std::string> wayOut = texts;
+    std::erase_if(wayOut, [](const std::string& text) { return text != "OK" && text != "戻る"; });
+    if (!wayOut.empty()) texts = std::move(wayOut);
   }
   const std::string text = game.ShowsText("タイトルへ戻ります") ? "CANCEL" : texts.empty() ? "" : AnyOf(texts, dice);
   game.Tap(text == "Title" || text.empty() ? Point{ScreenWidth / 2, ScreenHeight / 2} : game.FindText(text).value());
