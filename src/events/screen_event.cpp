@@ -47,6 +47,10 @@ void ScreenEvent::InitDraw() {
   skipButton = SpriteButton(SkipButton, mainCanvas, gameProperty);
   hitEffectList.emplace(gameProperty.image.effect, mainCanvas);
   InitDrawTitleReturnDialog();
+  // The window opens on the first line's face and name. For an opening action that is the face numbered by its actor,
+  // until the action's first frame blanks it, and its name, until a message brings its own.
+  messageWindow.ShowFace(script.front().characterKbn);
+  messageWindow.ShowName(script.front().charaName);
   // Only now, since a first line may act on the scene that has just been drawn.
   StartLine();
 }

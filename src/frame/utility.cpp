@@ -68,10 +68,26 @@ Panel DrawHorizonLine(Point start, float endX, float lineWidth, Color color, Can
   return DrawFillRect(start, {endX - start.x, lineWidth}, color, canvas);
 }
 
-void DrawRect(Point corner, Point size, float lineWidth, Color color, Canvas canvas) {
-  for (const float x : {0.0F, size.x})
-    DrawFillRect(corner + Point{x, 0}, {lineWidth, size.y + lineWidth}, color, canvas);
-  for (const float y : {0.0F, size.y}) DrawFillRect(corner + Point{0, y}, {size.x, lineWidth}, color, canvas);
+RectOutline DrawRect(Point corner, Point size, float lineWidth, Color color, Canvas canvas) {
+  const Point upright{lineWidth, size.y + lineWidth};
+  const Point across{size.x, lineWidth};
+  RectOutline rect;
+  rect.left = DrawFillRect(corner, upright, color, canvas);
+  rect.right = DrawFillRect(corner + Point{size.x, 0}, upright, color, canvas);
+  rect.top = DrawFillRect(corner, across, color, canvas);
+  rect.bottom = DrawFillRect(corner + Point{0, size.y}, across, color, canvas);
+  return rect;
+}
+
+void UpdateDrawRect(RectOutline& rect, Point corner, Point size, float lineWidth) {
+  const auto place = [](Panel& side, Point position, Point newSize) {
+    side.ChangePosition(position);
+    side.SetSize(newSize);
+  };
+  place(rect.left, corner, {rect.left.GetSize().x, size.y + lineWidth});
+  place(rect.right, corner + Point{size.x, 0}, {rect.right.GetSize().x, size.y + lineWidth});
+  place(rect.top, corner, {size.x, rect.top.GetSize().y});
+  place(rect.bottom, corner + Point{0, size.y}, {size.x, rect.bottom.GetSize().y});
 }
 
 }  // namespace dolgaran::Utility

@@ -29,8 +29,19 @@ Panel DrawFillRect(Point corner, Point size, Color color, Canvas canvas);
 Panel DrawFillView(Color color, Canvas canvas);
 Panel DrawHorizonLine(Point start, float endX, float lineWidth, Color color, Canvas canvas);
 
+// The four sides of a frame.
+struct RectOutline {
+  Panel left;
+  Panel right;
+  Panel top;
+  Panel bottom;
+};
+
 // A frame, whose right and bottom sides lie just outside the given size.
-void DrawRect(Point corner, Point size, float lineWidth, Color color, Canvas canvas);
+RectOutline DrawRect(Point corner, Point size, float lineWidth, Color color, Canvas canvas);
+// Moves and resizes a frame. Each side keeps its thickness, and the upright ones are made lineWidth longer than the
+// height, so the frame closes only when lineWidth is that thickness.
+void UpdateDrawRect(RectOutline& rect, Point corner, Point size, float lineWidth);
 
 // Whether two boxes meet, edges included. Not a plain intersection: a stone's box has negative width and must
 // still hit, which it does when its corner lies within the other box.

@@ -166,6 +166,31 @@ TEST_F(ScreenEventTest, AScriptMayOpenWithAnAction) {
   EXPECT_TRUE(game.ShowsPicture("Image/main/enemycharacter0105"));
 }
 
+// An opening action line shows the face numbered by its actor, and its name, until the lines take the window over.
+TEST_F(ScreenEventTest, AnOpeningActionShowsItsActorsFaceAndItsName) {
+  const auto faceCell = [this] {
+    for (const DrawItem& item : game.VisibleItems()) {
+      if (item.texture == game.Property().image.face) return item.source.x / 72 + item.source.y / 96 * 5;
+    }
+    game.Fail("no face is drawn");
+  };
+  scripts.Write(1, "1,3,熊,3,5,0,0\n1,1,,0,1,0,0\n0,4,天太郎,あ,0,0,0\n0,0,,い,0,0,2");
+  game.JumpTo(ScreenKbn::Event, TransitionData::ForEvent(1, CoastScene));
+  do {
+    game.Step();
+    ASSERT_EQ(faceCell(), 2);
+    ASSERT_TRUE(game.ShowsText("<熊>"));
+  } while (!game.TakesInput());
+
+  game.Step();
+  EXPECT_EQ(faceCell(), 0);
+  EXPECT_TRUE(game.ShowsText("<熊>"));
+  FramesUntilMessage();
+  EXPECT_EQ(faceCell(), 4);
+  EXPECT_TRUE(game.ShowsText("<天太郎>"));
+  EXPECT_FALSE(game.ShowsText("<熊>"));
+}
+
 TEST_F(ScreenEventTest, TheLastLineDecidesWhatFollows) {
   scripts.Write(203, "0,0,,あ,0,0,2");
   const struct {

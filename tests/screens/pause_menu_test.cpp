@@ -2,6 +2,7 @@
 
 #include "stage/items/item_kbn.h"
 #include "stage/screen_main.h"
+#include "stage/status/gauge_frame.h"
 #include "support/menu_player.h"
 
 namespace dolgaran {
@@ -39,6 +40,44 @@ TEST_F(PauseMenuTest, AHealLingersFortyFramesAndTheLastOneGreysItsCell) {
   EXPECT_FALSE(game.ShowsText("使用"));
   game.Choose("Topへ戻る");
   EXPECT_THAT(game.VisibleTexts(), testing::Contains("80"));
+}
+
+constexpr Rect DialogEnergyBar{252, 240, 288, 20};
+constexpr Rect TopEnergyBar{388, 130, 288, 20};
+
+// The top-left corners of the ticks on an energy bar: the grey panels that stand on its bottom edge, between its ends.
+std::vector<Point> Ticks(const MenuPlayer& game, Rect bar) {
+  std::vector<Point> ticks;
+  for (const DrawItem& item : game.VisibleItems()) {
+    const Box box = item.Place(item.size);
+    const bool isOnBar =
+        box.left > bar.x && box.right < bar.x + bar.width && box.top > bar.y && box.bottom == bar.y + bar.height;
+    if (item.kbn == NodeKbn::Panel && item.color == GaugeFrameColor && isOnBar) ticks.push_back({box.left, box.top});
+  }
+  return ticks;
+}
+
+// Where a moved gauge's ticks stand: one unit right of a first drawing's.
+std::vector<Point> MovedTicks(Rect bar) {
+  std::vector<Point> ticks;
+  for (int i = 0; i < 9; ++i) {
+    ticks.push_back({bar.x + (i + 1) * bar.width / 10 - 1, bar.y + bar.height - (i == 4 ? 6 : 3)});
+  }
+  return ticks;
+}
+
+// The dialog moves the menu's own energy gauge into itself, and the top page takes it back.
+TEST_F(PauseMenuTest, AnEnergyItemShowsTheMenusGaugeMovedIntoTheDialog) {
+  Stock(ItemKbn::EnergyRecover01) = 1;
+  OpenItemsInFight();
+  game.Choose(Cell(ItemKbn::EnergyRecover01));
+  EXPECT_THAT(Ticks(game, DialogEnergyBar), testing::ElementsAreArray(MovedTicks(DialogEnergyBar)));
+
+  game.ClickText("戻る");
+  game.Step(MenuPlayer::SettleFrames);
+  EXPECT_THAT(Ticks(game, DialogEnergyBar), testing::IsEmpty());
+  game.Choose("Topへ戻る");
+  EXPECT_THAT(Ticks(game, TopEnergyBar), testing::ElementsAreArray(MovedTicks(TopEnergyBar)));
 }
 
 TEST_F(PauseMenuTest, AnItemGoesOnTheKeyABuffStartsAndSmokeLeavesTheStage) {

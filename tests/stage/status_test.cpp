@@ -47,6 +47,22 @@ TEST(LifeGauge, ShowsLayersAndStopsExactlyOnTheLife) {
   EXPECT_THAT(Bars(host, HeroBar), ElementsAre(Pair(Colors::Red, 300)));
 }
 
+// Every line and the frame move with the bar, and keep their sizes.
+TEST(LifeGauge, MovesAsAWhole) {
+  HeadlessHost host;
+  PowerGaugeManager gauge({156, 28, 300, 18});
+  gauge.InitDraw(150, host.view);
+  const auto boxes = [&host] {
+    std::vector<Box> list;
+    for (const DrawItem& item : host.VisibleItems()) list.push_back(item.Place(item.size));
+    return list;
+  };
+  std::vector<Box> expected = boxes();
+  for (Box& box : expected) box = {box.left - 56, box.top + 172, box.right - 56, box.bottom + 172};
+  gauge.SetPosition(100, 200);
+  EXPECT_EQ(boxes(), expected);
+}
+
 TEST(StatusDisplay, TheEnemyGaugeFitsItsTargetAndHidesAfterAHundredFrames) {
   Dojo game(DojoSetup{.dummies = {{.life = 60}, {.place = {700, 400}, .life = 100}}});
   StatusManager& status = game.World().status;

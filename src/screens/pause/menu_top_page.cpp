@@ -55,8 +55,6 @@ void MenuTopPage::InitPageDraw() {
   InitDrawGear();
   InitDrawSpecialMoves();
   buttons.InitDrawCursor(Return, canvas, gameProperty);
-  powerGauge.InitDraw(myChara.GetCurrentPower(), canvas);
-  energyGauge.InitDrawGauge(myChara.GetEnergy(), canvas);
 }
 
 void MenuTopPage::InitDrawGear() {

@@ -20,7 +20,10 @@ class MenuTopPage final : public MenuPage {
  public:
   enum TopSelectItemKbn { Item, Equipment, Return };
 
-  MenuTopPage(GameProperty& property, const MyCharacter& hero) : MenuPage(property), myChara(hero) {}
+  // The gauges are the menu's, drawn by it above the item dialog, which borrows them.
+  MenuTopPage(GameProperty& property, const MyCharacter& hero, PowerGaugeManager& menuPowerGauge,
+              EnergyGaugeManager& menuEnergyGauge)
+      : MenuPage(property), myChara(hero), powerGauge(menuPowerGauge), energyGauge(menuEnergyGauge) {}
 
   void UpdateData() override;
 
@@ -39,8 +42,8 @@ class MenuTopPage final : public MenuPage {
   const MyCharacter& myChara;
   std::vector<FrameText> topParameterTextList;
   std::array<Gear, 4> gearList;  // The worn fist, body and belt, then the item on the item key.
-  PowerGaugeManager powerGauge{MenuPowerGaugeRect};
-  EnergyGaugeManager energyGauge{MenuEnergyGaugeRect};
+  PowerGaugeManager& powerGauge;
+  EnergyGaugeManager& energyGauge;
 };
 
 }  // namespace dolgaran

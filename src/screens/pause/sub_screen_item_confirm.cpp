@@ -25,8 +25,9 @@ constexpr Point ExplanationPosition{64, 96};
 constexpr Point ExplanationAboveGaugePosition{64, 82};
 constexpr Point ButtonPosition{0, 136};
 
-constexpr Rect PowerGaugeRect{252, 240, 288, 24};
-constexpr Rect EnergyGaugeRect{252, 240, 288, 20};
+// Where the menu's gauge stands while a recovery item is shown.
+constexpr int GaugeX = 252;
+constexpr int GaugeY = 240;
 constexpr int TextSize = 20;
 constexpr int CloseCountValue = 40;
 
@@ -34,12 +35,13 @@ bool HasGauge(ItemKbn itemKbn) { return IsRecoveryItem(itemKbn) || IsEnergyRecov
 
 }  // namespace
 
-SubScreenItemConfirm::SubScreenItemConfirm(GameProperty& property, const MyCharacter& hero, IItemConfirm& listener)
+SubScreenItemConfirm::SubScreenItemConfirm(GameProperty& property, const MyCharacter& hero, IItemConfirm& listener,
+                                           PowerGaugeManager& menuPowerGauge, EnergyGaugeManager& menuEnergyGauge)
     : SpriteDialog(property),
       myChara(hero),
       iItemConfirm(listener),
-      powerGauge(PowerGaugeRect),
-      energyGauge(EnergyGaugeRect) {}
+      powerGauge(menuPowerGauge),
+      energyGauge(menuEnergyGauge) {}
 
 void SubScreenItemConfirm::InitDraw(Canvas canvas) {
   InitDrawFrame(DialogBackdrop::Dark, canvas);
@@ -52,8 +54,6 @@ void SubScreenItemConfirm::InitDraw(Canvas canvas) {
     buttons.Add({label, TextSize, corner + ButtonPosition, ButtonKbn::Small}, contentCanvas, gameProperty);
   }
   buttons.InitDrawCursor(Use, contentCanvas, gameProperty);
-  powerGauge.InitDraw(0, contentCanvas);
-  energyGauge.InitDrawGauge(0, contentCanvas);
 }
 
 void SubScreenItemConfirm::OpenDialog(ItemKbn itemKbn) {
@@ -63,9 +63,7 @@ void SubScreenItemConfirm::OpenDialog(ItemKbn itemKbn) {
   explanationText.SetText(GetEffectText(itemKbn));
   explanationText.ChangePosition(GetCorner() +
                                  (HasGauge(itemKbn) ? ExplanationAboveGaugePosition : ExplanationPosition));
-  powerGauge.SetActive(IsRecoveryItem(itemKbn));
   powerGauge.SetPower(myChara.GetCurrentPower());
-  energyGauge.SetActive(IsEnergyRecoveryItem(itemKbn));
 }
 
 void SubScreenItemConfirm::OpenDialog(EquipmentKbn equipmentKbn) {
@@ -74,8 +72,6 @@ void SubScreenItemConfirm::OpenDialog(EquipmentKbn equipmentKbn) {
           EquipButtonRow);
   explanationText.SetText(GetEffectText(equipmentKbn));
   explanationText.ChangePosition(GetCorner() + ExplanationPosition);
-  powerGauge.SetActive(false);
-  energyGauge.SetActive(false);
 }
 
 void SubScreenItemConfirm::Present(int sheetNo, Rect icon, std::string_view name, const ButtonRow& row) {
@@ -90,6 +86,25 @@ void SubScreenItemConfirm::Present(int sheetNo, Rect icon, std::string_view name
   const int location = buttons.GetLocation();
   buttons.Select(row[location] ? location : location == Use ? Equipment : Use);
   SpriteDialog::OpenDialog();
+}
+
+void SubScreenItemConfirm::CloseDialog() {
+  SpriteDialog::CloseDialog();
+  powerGauge.SetActive(false);
+  energyGauge.SetActive(false);
+}
+
+// With the rest of the contents, once the dialog is at full size.
+void SubScreenItemConfirm::ShowGauge() {
+  const ItemKbn* itemKbn = std::get_if<ItemKbn>(&selectItemKbn);
+  if (!itemKbn) return;
+  if (IsRecoveryItem(*itemKbn)) {
+    powerGauge.SetActive(true);
+    powerGauge.SetPosition(GaugeX, GaugeY);
+  } else if (IsEnergyRecoveryItem(*itemKbn)) {
+    energyGauge.SetActive(true);
+    energyGauge.SetPosition(GaugeX, GaugeY);
+  }
 }
 
 std::string SubScreenItemConfirm::GetEffectText(ItemKbn itemKbn) const {
@@ -115,8 +130,10 @@ std::string SubScreenItemConfirm::GetEffectText(EquipmentKbn equipmentKbn) const
 }
 
 void SubScreenItemConfirm::Loop() {
+  const bool wasOpen = IsValidDialogControl();
   SpriteDialog::Loop();
   if (!IsValidDialogControl()) return;
+  if (!wasOpen) ShowGauge();
   powerGauge.Loop(myChara.GetCurrentPower());
   energyGauge.SetEnergy(myChara.GetEnergy());
   if (closeCount == 0) {

@@ -28,14 +28,17 @@ class IItemConfirm {
 };
 
 // The pause menu's dialog about one item or piece of equipment: what it does, and whether to use it or put it on.
-// After a use it lingers a moment to show the effect. It is worked by touch and mouse alone.
+// After a use it lingers a moment to show the effect on the menu's own gauge, which it borrows and moves into itself.
+// It is worked by touch and mouse alone.
 class SubScreenItemConfirm final : public SpriteDialog {
  public:
-  SubScreenItemConfirm(GameProperty& property, const MyCharacter& hero, IItemConfirm& listener);
+  SubScreenItemConfirm(GameProperty& property, const MyCharacter& hero, IItemConfirm& listener,
+                       PowerGaugeManager& menuPowerGauge, EnergyGaugeManager& menuEnergyGauge);
 
   void InitDraw(Canvas canvas);
   void OpenDialog(ItemKbn itemKbn);
   void OpenDialog(EquipmentKbn equipmentKbn);
+  void CloseDialog() override;
   void Loop() override;
 
   bool CursorMove(Point touchPosition) override;
@@ -51,6 +54,7 @@ class SubScreenItemConfirm final : public SpriteDialog {
   std::string GetEffectText(EquipmentKbn equipmentKbn) const;
   void UseLogic(ItemKbn itemKbn);
   void EquipmentLogic();
+  void ShowGauge();
 
   const MyCharacter& myChara;
   IItemConfirm& iItemConfirm;
@@ -60,8 +64,8 @@ class SubScreenItemConfirm final : public SpriteDialog {
   FrameText itemNameText;
   FrameText explanationText;
   ButtonList buttons;
-  PowerGaugeManager powerGauge;
-  EnergyGaugeManager energyGauge;
+  PowerGaugeManager& powerGauge;
+  EnergyGaugeManager& energyGauge;
 };
 
 }  // namespace dolgaran

@@ -19,16 +19,19 @@ SubScreenMenu::SubScreenMenu(GameProperty& property, MyCharacter& hero, StatusMa
       myChara(hero),
       statusManager(status),
       iScreenMenu(owner),
-      topPage(property, hero),
+      topPage(property, hero, powerGauge, energyGauge),
       itemPage(property, /*isOnMap=*/owner == nullptr),
       equipmentPage(property),
-      itemConfirm(property, hero, *this) {}
+      itemConfirm(property, hero, *this, powerGauge, energyGauge) {}
 
 void SubScreenMenu::InitSubDraw(Canvas canvas) {
   topPage.InitDraw(canvas);
   itemPage.InitDraw(canvas);
   equipmentPage.InitDraw(canvas);
   itemConfirm.InitDraw(canvas);
+  // Above the dialog, which shows them in itself.
+  powerGauge.InitDraw(myChara.GetCurrentPower(), canvas);
+  energyGauge.InitDrawGauge(myChara.GetEnergy(), canvas);
   ShowPage(topPage);
 }
 
@@ -37,6 +40,16 @@ void SubScreenMenu::ShowPage(MenuPage& newPage) {
   page = &newPage;
   page->UpdateData();
   page->SetActive(true);
+  ShowTopGauges(page == &topPage);
+}
+
+// The top page's gauges come back to their places there, since the dialog may have moved one of them.
+void SubScreenMenu::ShowTopGauges(bool isShown) {
+  powerGauge.SetActive(isShown);
+  energyGauge.SetActive(isShown);
+  if (!isShown) return;
+  powerGauge.SetPosition(MenuPowerGaugeRect.x, MenuPowerGaugeRect.y);
+  energyGauge.SetPosition(MenuEnergyGaugeRect.x, MenuEnergyGaugeRect.y);
 }
 
 void SubScreenMenu::CursorMoveLogic(Point position) {

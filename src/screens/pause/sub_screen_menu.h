@@ -34,10 +34,13 @@ class SubScreenMenu final : public PauseMenu, private IItemConfirm {
 
   void SelectLogic();
   void ShowPage(MenuPage& newPage);
+  void ShowTopGauges(bool isShown);
 
   MyCharacter& myChara;
   StatusManager& statusManager;
   IScreenMenu* iScreenMenu;
+  PowerGaugeManager powerGauge{MenuPowerGaugeRect};
+  EnergyGaugeManager energyGauge{MenuEnergyGaugeRect};
   MenuTopPage topPage;
   MenuItemPage itemPage;
   MenuEquipmentPage equipmentPage;

@@ -3,13 +3,13 @@
 #include <array>
 
 #include "player/hero_limits.h"
-#include "stage/status/gauge_frame.h"
 
 namespace dolgaran {
 namespace {
 
-constexpr int SplitLineCount = 10;
+constexpr int SplitLineCount = EnergyGaugeManager::SplitLineCount;
 constexpr std::array<int, SplitLineCount - 1> SplitLineHeight{3, 3, 3, 3, 6, 3, 3, 3, 3};
+constexpr int TickWidth = 3;
 
 // By the number of full tenths.
 constexpr auto ColorList = [] {
@@ -35,7 +35,7 @@ void EnergyGaugeManager::InitDrawGauge(int energy, Canvas canvas) {
   energyGaugeImage = Utility::DrawFillRect({bar.x, bar.y}, {}, ColorList.front(), energyGaugeCanvas);
   SetEnergy(energy);
   DrawTicks();
-  DrawGaugeFrame(bar, bar.y - 1, energyGaugeCanvas);
+  outline = DrawGaugeFrame(bar, bar.y - 1, energyGaugeCanvas);
 }
 
 void EnergyGaugeManager::SetEnergy(int energy) {
@@ -45,14 +45,26 @@ void EnergyGaugeManager::SetEnergy(int energy) {
 }
 
 void EnergyGaugeManager::DrawTicks() {
-  constexpr int TickWidth = 3;
   const Rect& bar = positionEnergyGauge;
   for (int tenth = 1; tenth < SplitLineCount; ++tenth) {
     const int height = SplitLineHeight[tenth - 1];
     const Point top{bar.x + tenth * bar.width / SplitLineCount, bar.y + bar.height - height};
-    Utility::DrawFillRect(top, {GaugeShadowWidth, height}, Colors::Black, energyGaugeCanvas);
-    Utility::DrawFillRect(top - Point{GaugeShadowWidth, 0}, {TickWidth, height}, GaugeFrameColor, energyGaugeCanvas);
+    splitShadowLine[tenth - 1] =
+        Utility::DrawFillRect(top, {GaugeShadowWidth, height}, Colors::Black, energyGaugeCanvas);
+    splitLine[tenth - 1] = Utility::DrawFillRect(top - Point{GaugeShadowWidth, 0}, {TickWidth, height}, GaugeFrameColor,
+                                                 energyGaugeCanvas);
   }
+}
+
+void EnergyGaugeManager::SetPosition(int x, int y) {
+  const Rect bar{x, y, positionEnergyGauge.width, positionEnergyGauge.height};
+  energyGaugeImage.ChangePosition({x, y});
+  for (int tenth = 1; tenth < SplitLineCount; ++tenth) {
+    const Point tick{x + tenth * bar.width / SplitLineCount - 1, y + bar.height - SplitLineHeight[tenth - 1]};
+    splitLine[tenth - 1].ChangePosition(tick);
+    splitShadowLine[tenth - 1].ChangePosition(tick + Point{GaugeShadowWidth, 0});
+  }
+  outline.Move(bar, y - 1, GaugeFrameLineWidth);
 }
 
 }  // namespace dolgaran

@@ -84,9 +84,19 @@ void PowerGaugeManager::DrawOutline(int width) {
   constexpr int Shadow = GaugeShadowWidth;
   const Rect bar{powerGaugeRect.x, powerGaugeRect.y, width, powerGaugeRect.height};
   outlineCanvas.DestroyChildren();
-  Utility::DrawFillRect({bar.x - Shadow, bar.y + bar.height + Shadow}, {bar.width + 2 * Shadow, Shadow}, Colors::Black,
-                        outlineCanvas);
-  DrawGaugeFrame(bar, bar.y - Shadow, outlineCanvas);
+  bottomLine = Utility::DrawFillRect({bar.x - Shadow, bar.y + bar.height + Shadow}, {bar.width + 2 * Shadow, Shadow},
+                                     Colors::Black, outlineCanvas);
+  outline = DrawGaugeFrame(bar, bar.y - Shadow, outlineCanvas);
+}
+
+void PowerGaugeManager::SetPosition(int x, int y) {
+  constexpr int Shadow = GaugeShadowWidth;
+  const Rect bar{x, y, powerGaugeRect.width, powerGaugeRect.height};
+  underGaugeImage.ChangePosition({x, y});
+  powerGaugeImage.ChangePosition({x, y});
+  bottomLine.ChangePosition({x - Shadow, y + bar.height + Shadow});
+  // Resized by the frame's own thickness, as when it is first drawn: by the shadow's it would open at one corner.
+  outline.Move(bar, y - Shadow, GaugeFrameLineWidth);
 }
 
 }  // namespace dolgaran

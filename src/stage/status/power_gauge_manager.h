@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/object.h"
+#include "stage/status/gauge_frame.h"
 
 namespace dolgaran {
 
@@ -26,6 +27,8 @@ class PowerGaugeManager {
   float GetCurrentPower() const { return powerGaugeCount; }
 
   void SetActive(bool active) { powerGaugeCanvas.SetActive(active); }
+  // Moves the bar's top-left corner there, at the gauge's full width: it looks as if first drawn at that place.
+  void SetPosition(int x, int y);
 
  private:
   void DrawPowerGauge();
@@ -38,6 +41,8 @@ class PowerGaugeManager {
   Canvas outlineCanvas;
   Panel underGaugeImage;
   Panel powerGaugeImage;
+  Panel bottomLine;
+  GaugeFrame outline;
 };
 
 }  // namespace dolgaran
