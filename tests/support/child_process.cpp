@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,8 +39,11 @@ std::string ChildProcess::ReadLine() {
 }
 
 int ChildProcess::Wait() {
+  constexpr std::size_t BytesInReport = 1024;  // The kernel reports memory in KiB.
   int status = 0;
-  if (id == 0 || waitpid(std::exchange(id, 0), &status, 0) < 0) return -1;
+  rusage usage{};
+  if (id == 0 || wait4(std::exchange(id, 0), &status, 0, &usage) < 0) return -1;
+  peakMemory = static_cast<std::size_t>(usage.ru_maxrss) * BytesInReport;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,12 @@ class ChildProcess {
   int Wait();
   // Asks it to end, then waits.
   int Stop();
+  // The most memory that it held at once, in bytes; known once it has been waited for.
+  std::size_t PeakMemory() const { return peakMemory; }
 
  private:
   pid_t id = 0;
+  std::size_t peakMemory = 0;
   Handle<std::FILE, std::fclose> output;
 };
 
