@@ -78,8 +78,12 @@ TEST(FolderFiles, WhatIsNoFileOfTheGamesReadsAsNothingAtOnceAndIsLeftAsItWas) {
     const std::string file = folder.Path() + "/slot";
     MakeStrangeFile(kind, file);
     const std::string before = Fingerprint(file);
-    EXPECT_EQ(FolderFiles(folder.Path()).Read("slot"), std::nullopt);
+    FolderFiles files(folder.Path());
+    EXPECT_EQ(files.Read("slot"), std::nullopt);
     EXPECT_EQ(Fingerprint(file), before);
+    // Saving replaces it, and never writes through it.
+    ASSERT_TRUE(files.Write("slot", OldBytes));
+    EXPECT_EQ(files.Read("slot"), OldBytes);
   }
 }
 
