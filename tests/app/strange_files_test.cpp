@@ -96,8 +96,8 @@ class StrangeFilesTest : public testing::Test {
     } else {
       ADD_FAILURE() << "no title within " << Milliseconds(titlePatience);
     }
-    EXPECT_EQ(program.Stop(), 0);
     start.peakMemory = program.PeakMemory();
+    EXPECT_EQ(program.Stop(), 0);
     for (const auto& [file, fingerprint] : fingerprints) EXPECT_EQ(Fingerprint(file), fingerprint) << file;
     return start;
   }

@@ -2,11 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <utility>
 
 namespace dolgaran {
@@ -39,12 +39,19 @@ std::string ChildProcess::ReadLine() {
 }
 
 int ChildProcess::Wait() {
-  constexpr std::size_t BytesInReport = 1024;  // The kernel reports memory in KiB.
   int status = 0;
-  rusage usage{};
-  if (id == 0 || wait4(std::exchange(id, 0), &status, 0, &usage) < 0) return -1;
-  peakMemory = static_cast<std::size_t>(usage.ru_maxrss) * BytesInReport;
+  if (id == 0 || waitpid(std::exchange(id, 0), &status, 0) < 0) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::size_t ChildProcess::PeakMemory() const {
+  constexpr std::size_t BytesInReport = 1024;  // The kernel tells it in KiB.
+  std::ifstream status("/proc/" + std::to_string(id) + "/status");
+  for (std::string word; status >> word;) {
+    std::size_t kibibytes = 0;
+    if (word == "VmHWM:" && status >> kibibytes) return kibibytes * BytesInReport;
+  }
+  return 0;
 }
 
 int ChildProcess::Stop() {

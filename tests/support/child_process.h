@@ -24,12 +24,12 @@ class ChildProcess {
   int Wait();
   // Asks it to end, then waits.
   int Stop();
-  // The most memory that it held at once, in bytes; known once it has been waited for.
-  std::size_t PeakMemory() const { return peakMemory; }
+  // The most memory that the program it runs now has held at once, in bytes; 0 once it has ended. Not what the
+  // system tells of it once it is waited for, which counts the test that forked it too.
+  std::size_t PeakMemory() const;
 
  private:
   pid_t id = 0;
-  std::size_t peakMemory = 0;
   Handle<std::FILE, std::fclose> output;
 };
 
