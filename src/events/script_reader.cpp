@@ -81,7 +81,7 @@ EventScript ParseScript(std::string_view text, std::string_view path, std::size_
 EventScript ReadEventFile(Resources& resources, int scriptNo, std::size_t actorCount) {
   const std::string path = ScriptPath(scriptNo);
   const std::optional<std::string> text = resources.LoadText(path);
-  if (!text) throw ScriptError(path + ": the script is missing");
+  if (!text) throw ScriptError(path + ": the script is missing or unreadable");
   return ParseScript(*text, path, actorCount);
 }
 

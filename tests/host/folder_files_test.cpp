@@ -1,9 +1,11 @@
 #include "host/sdl/folder_files.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "support/strange_files.h"
 #include "support/temporary_folder.h"
 
 namespace dolgaran {
@@ -67,6 +69,39 @@ TEST(FolderFiles, WhatCannotBeReachedIsNeitherReadNorWritten) {
     EXPECT_FALSE(files.Write("slot", "bytes")) << place;
     EXPECT_EQ(files.Read("slot"), std::nullopt) << place;
   }
+}
+
+TEST(FolderFiles, WhatIsNoFileOfTheGamesReadsAsNothingAtOnceAndIsLeftAsItWas) {
+  for (const StrangeFile kind : StrangeFiles) {
+    SCOPED_TRACE(NameOf(kind));
+    const TemporaryFolder folder;
+    const std::string file = folder.Path() + "/slot";
+    MakeStrangeFile(kind, file);
+    const std::string before = Fingerprint(file);
+    FolderFiles files(folder.Path());
+    EXPECT_EQ(files.Read("slot"), std::nullopt);
+    EXPECT_EQ(Fingerprint(file), before);
+    // Saving replaces it, and never writes through it.
+    ASSERT_TRUE(files.Write("slot", OldBytes));
+    EXPECT_EQ(files.Read("slot"), OldBytes);
+  }
+}
+
+TEST(FolderFiles, ReadsAFileUpToItsBoundAndNoneThatIsLarger) {
+  const TemporaryFolder folder;
+  FolderFiles files(folder.Path());
+  const std::string largest(FolderFiles::MaxFileSize, '\x7F');
+  ASSERT_TRUE(files.Write("slot", largest));
+  EXPECT_EQ(files.Read("slot"), largest);
+  ASSERT_TRUE(files.Write("slot", largest + 'x'));
+  EXPECT_EQ(files.Read("slot"), std::nullopt);
+}
+
+// Such a file tells its size as 0, as one that grows while it is read has told too little.
+TEST(ReadWholeFile, AFileLargerThanItSaidIsStillHeldToTheBound) {
+  const std::string status = ReadWholeFile("/proc/self/status").value();
+  EXPECT_THAT(status, testing::HasSubstr("Name:"));
+  EXPECT_EQ(ReadWholeFile("/proc/self/status", status.size() / 2), std::nullopt);
 }
 
 }  // namespace

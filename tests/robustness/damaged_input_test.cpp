@@ -1,8 +1,10 @@
 // Feeds damaged input to each reader, and plays on from a sample of what it accepts. Best run under the sanitizers.
 // For a longer or another run: DOLGARAN_MUTATIONS=1000000 DOLGARAN_SEED=2 build/sanitize/test-robustness
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "autoplay/fight_area.h"
@@ -13,6 +15,7 @@
 #include "screens/ranking/ranking_protocol.h"
 #include "support/mutation.h"
 #include "support/own_scripts.h"
+#include "support/strange_files.h"
 
 namespace dolgaran::autoplay {
 namespace {
@@ -179,6 +182,37 @@ TEST_F(DamagedInput, ARankingReplyIsAnErrorOrABoardThatCanBeShown) {
     FoolAbout(60);
   };
   Feed([this] { return AnyRankingBody(dice); }, read, play, 200);
+}
+
+// In place of the options, two slots and the opening's script; the first slot holds a game, so the load panel shows.
+TEST_F(DamagedInput, WhatIsNoFileOfTheGamesReadsAsDamagedAndIsLeftAsItWas) {
+  const OwnScripts ownScripts(game.data);
+  const auto saved = [this](std::string_view name) { return (game.files.Folder() + '/').append(name); };
+  const std::string files[] = {saved(GameProperty::OptionDataFile), saved(GameProperty::SaveDataFile[1]),
+                               saved(GameProperty::SaveDataFile[2]), ownScripts.File(0)};
+  game.PutSlot(0, {.scenarioKbn = 301, .level = 12});
+  for (const StrangeFile kind : StrangeFiles) {
+    SCOPED_TRACE(NameOf(kind));
+    std::vector<std::string> fingerprints;
+    for (const std::string& file : files) {
+      MakeStrangeFile(kind, file);
+      fingerprints.push_back(Fingerprint(file));
+    }
+    game.device.log.clear();
+
+    game.OpenTitleMenu();
+    game.Choose("ゲーム　ロード");
+    EXPECT_TRUE(game.ShowsText("LV 12  STAGE 3"));
+    EXPECT_EQ(std::ranges::count(game.VisibleTexts(), "データが存在しません"), 2);
+    // An empty slot starts a new game, and a script that cannot be read leads back to the title.
+    game.ChooseInTurn({"データ２", "OK"});
+    game.WaitUntil([this] { return game.CurrentScreenKbn() == ScreenKbn::Event; }, "the opening");
+    game.WaitForScreen(ScreenKbn::Title);
+    EXPECT_THAT(game.device.log, testing::ElementsAre(testing::HasSubstr("Data/Event/0/0: ")));
+    EXPECT_EQ(game.Property().optionData, OptionData{});
+
+    for (std::size_t no = 0; no < std::size(files); ++no) EXPECT_EQ(Fingerprint(files[no]), fingerprints[no]);
+  }
 }
 
 }  // namespace

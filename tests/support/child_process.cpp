@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <utility>
 
 namespace dolgaran {
@@ -41,6 +42,16 @@ int ChildProcess::Wait() {
   int status = 0;
   if (id == 0 || waitpid(std::exchange(id, 0), &status, 0) < 0) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::size_t ChildProcess::PeakMemory() const {
+  constexpr std::size_t BytesInReport = 1024;  // The kernel tells it in KiB.
+  std::ifstream status("/proc/" + std::to_string(id) + "/status");
+  for (std::string word; status >> word;) {
+    std::size_t kibibytes = 0;
+    if (word == "VmHWM:" && status >> kibibytes) return kibibytes * BytesInReport;
+  }
+  return 0;
 }
 
 int ChildProcess::Stop() {

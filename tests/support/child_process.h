@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class ChildProcess {
   int Wait();
   // Asks it to end, then waits.
   int Stop();
+  // The most memory that the program it runs now has held at once, in bytes; 0 once it has ended. Not what the
+  // system tells of it once it is waited for, which counts the test that forked it too.
+  std::size_t PeakMemory() const;
 
  private:
   pid_t id = 0;

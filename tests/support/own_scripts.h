@@ -19,10 +19,13 @@ class OwnScripts {
     data = DataFolder(root.string());
   }
 
-  void Write(int scriptNo, std::string_view text) const {
+  void Write(int scriptNo, std::string_view text) const { std::ofstream(File(scriptNo)) << text; }
+
+  // Where the script lies. Its folder is made, the file not.
+  std::string File(int scriptNo) const {
     const std::filesystem::path file = root / (ScriptPath(scriptNo) + ".txt");
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
+    return file;
   }
 
  private:

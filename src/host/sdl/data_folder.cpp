@@ -1,6 +1,7 @@
 #include "host/sdl/data_folder.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/sdl/folder_files.h"
@@ -9,7 +10,16 @@
 namespace dolgaran {
 namespace {
 
+// The longest script the game ships is about 2 KB.
+constexpr std::size_t MaxScriptSize = 1024 * 1024;
+
 bool IsReadable(const std::string& file) { return access(file.c_str(), R_OK) == 0; }
+
+// SDL opens an asset without care for what it is, and would wait for ever on a FIFO.
+bool IsReadableFile(const std::string& file) {
+  struct stat status {};
+  return stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && IsReadable(file);
+}
 
 std::string FindFolder() {
   const Handle<char, SDL_free> programFolder(Require(SDL_GetBasePath(), "tell where the game is"));
@@ -46,11 +56,13 @@ Texture DataFolder::LoadTexture(std::string_view path) {
   return texture;
 }
 
-std::optional<std::string> DataFolder::LoadText(std::string_view path) { return ReadWholeFile(FileOf(path, "txt")); }
+std::optional<std::string> DataFolder::LoadText(std::string_view path) {
+  return ReadWholeFile(FileOf(path, "txt"), MaxScriptSize);
+}
 
 std::string DataFolder::Locate(std::string_view path, std::string_view extension) const {
   std::string file = FileOf(path, extension);
-  if (!IsReadable(file)) throw std::runtime_error("missing asset: " + file);
+  if (!IsReadableFile(file)) throw std::runtime_error("missing asset: " + file);
   return file;
 }
 

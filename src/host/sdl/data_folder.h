@@ -18,9 +18,10 @@ class DataFolder final : public Resources {
   explicit DataFolder(std::string folder) : folder(std::move(folder)) {}
 
   Texture LoadTexture(std::string_view path) override;
+  // Nothing when the text is missing, or is not a plain file of a size that a script could have.
   std::optional<std::string> LoadText(std::string_view path) override;
 
-  // The file of a resource. Throws when it is missing.
+  // The file of a resource. Throws when it is missing or is no plain file.
   std::string Locate(std::string_view path, std::string_view extension) const;
 
   // From now on, tells of each picture that is loaded afresh.

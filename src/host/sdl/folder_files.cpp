@@ -1,27 +1,67 @@
 #include "host/sdl/folder_files.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <utility>
 
-#include "host/sdl/sdl_handles.h"
-
 namespace dolgaran {
+namespace {
 
-std::optional<std::string> ReadWholeFile(const std::string& file) {
-  const Handle<std::FILE, std::fclose> stream(std::fopen(file.c_str(), "rb"));
-  if (!stream) return std::nullopt;
+// Owns an open file descriptor.
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number(number) {}
+  ~Descriptor() {
+    if (number >= 0) close(number);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  int Number() const { return number; }
+
+ private:
+  int number;
+};
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& file, std::size_t bound) {
+  // Without O_NONBLOCK, a FIFO would wait at open for a writer that never comes.
+  const Descriptor descriptor(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  struct stat status {};
+  // The descriptor's own status, not the path's: the name may point elsewhere by now.
+  if (descriptor.Number() < 0 || fstat(descriptor.Number(), &status) != 0 || !S_ISREG(status.st_mode) ||
+      static_cast<std::uintmax_t>(status.st_size) > bound) {
+    return std::nullopt;
+  }
+  // One byte past the bound is asked for, so that a file that grows while it is read is caught too.
+  constexpr std::size_t BlockSize = 64 * 1024;
   std::string bytes;
-  char block[4096];
-  while (const std::size_t count = std::fread(block, 1, sizeof block, stream.get())) bytes.append(block, count);
-  if (std::ferror(stream.get())) return std::nullopt;
-  return bytes;
+  bytes.reserve(static_cast<std::size_t>(status.st_size));
+  while (bytes.size() <= bound) {
+    const std::size_t room = bound - bytes.size();
+    const std::size_t wanted = room < BlockSize ? room + 1 : BlockSize;
+    const std::size_t start = bytes.size();
+    bytes.resize(start + wanted);
+    const ssize_t count = read(descriptor.Number(), bytes.data() + start, wanted);
+    bytes.resize(start + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return std::nullopt;
+    if (count == 0) return bytes;
+  }
+  return std::nullopt;
 }
 
 FolderFiles::FolderFiles(std::string folder, WriteCalls calls) : folder(std::move(folder)), calls(std::move(calls)) {}
 
 bool FolderFiles::Exists(std::string_view name) const { return access(FileOf(name).c_str(), F_OK) == 0; }
 
-std::optional<std::string> FolderFiles::Read(std::string_view name) const { return ReadWholeFile(FileOf(name)); }
+std::optional<std::string> FolderFiles::Read(std::string_view name) const {
+  return ReadWholeFile(FileOf(name), MaxFileSize);
+}
 
 bool FolderFiles::Write(std::string_view name, std::string_view bytes) {
   if (folder.empty()) return false;

@@ -5,14 +5,17 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "host/files.h"
 
 namespace dolgaran {
 
-// Nothing when the file is missing or cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& file);
+// Nothing when the file is missing, cannot be read, is not a regular file or holds more than `bound` bytes. A FIFO or
+// a device is refused as soon as it is opened, without waiting on it or reading from it.
+std::optional<std::string> ReadWholeFile(const std::string& file,
+                                         std::size_t bound = std::numeric_limits<std::size_t>::max());
 
 // The system calls that a write is made of, so that a test can fail each in turn.
 struct WriteCalls {
@@ -27,6 +30,9 @@ struct WriteCalls {
 // file, so a crash at any moment leaves the old file or the new one.
 class FolderFiles final : public Files {
  public:
+  // The options, the largest file the game writes, take under 200 bytes. Anything far larger is not the game's.
+  static constexpr std::size_t MaxFileSize = 64 * 1024;
+
   // With an empty folder name there are no files, and every write fails.
   explicit FolderFiles(std::string folder, WriteCalls calls = {});
 

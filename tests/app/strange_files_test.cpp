@@ -1,0 +1,153 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "app/build_settings.h"
+#include "support/game_driver.h"
+#include "support/strange_files.h"
+#include "support/virtual_display.h"
+
+namespace dolgaran {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+const fs::path BuildFolder = fs::read_symlink("/proc/self/exe").parent_path();
+const SaveData SavedGame{.scenarioKbn = 301, .level = 12};
+constexpr std::string_view SavedGameSummary = "LV 12  STAGE 3";
+constexpr std::size_t MiB = 1024 * 1024;
+
+// How one start of the game went: how long until the title showed, and the most memory it held.
+struct Start {
+  Clock::duration toTitle{};
+  std::size_t peakMemory = 0;
+};
+
+std::string Milliseconds(Clock::duration duration) {
+  return fmt::format("{} ms", std::chrono::duration_cast<std::chrono::milliseconds>(duration).count());
+}
+
+// The installed game in a real window, on a player's folder where strange things stand in place of its own files.
+// A headless twin, given the files that they should read as, shows what the window must come to show.
+class StrangeFilesTest : public testing::Test {
+ protected:
+  static constexpr int DisplayWidth = 1000;
+  static constexpr int DisplayHeight = 600;
+  // The window opens at the view's own size, in the middle of the display.
+  static constexpr int CornerX = (DisplayWidth - ScreenWidth) / 2;
+  static constexpr int CornerY = (DisplayHeight - ScreenHeight) / 2;
+
+  static void SetUpTestSuite() {
+    prefix = new TemporaryFolder;
+    ASSERT_EQ(ChildProcess({"cmake", "--install", BuildFolder, "--prefix", prefix->Path()}).Wait(), 0);
+  }
+  static void TearDownTestSuite() { delete std::exchange(prefix, nullptr); }
+
+  // The game keeps a game in slot `savedSlot`; each of `strangeNames` is `kind`, or, without it, a file as the game
+  // writes it, of fresh records. Plays to the load panel, and checks that the files are left as they were.
+  Start Play(int savedSlot, const std::vector<std::string_view>& strangeNames, std::optional<StrangeFile> kind,
+             Clock::duration titlePatience) {
+    const TemporaryFolder home;
+    const std::string saves = home.Path() + "/Corvellan/Dolgaran";
+    fs::create_directories(saves);
+    FolderFiles files(saves);
+    std::map<std::string, std::string> fingerprints;
+    for (const std::string_view name : strangeNames) {
+      const std::string file = fmt::format("{}/{}", saves, name);
+      if (kind) {
+        MakeStrangeFile(*kind, file);
+      } else {
+        EXPECT_TRUE(
+            files.Write(name, name == GameProperty::OptionDataFile ? OptionData{}.GetBytes() : SaveData{}.GetBytes()));
+      }
+      fingerprints[file] = Fingerprint(file);
+    }
+    EXPECT_TRUE(files.Write(GameProperty::SaveDataFile.at(savedSlot), SavedGame.GetBytes()));
+
+    GameDriver twin;
+    twin.settings = BuildSettings();
+    twin.PutSlot(savedSlot, SavedGame);
+    twin.Start();
+
+    const Clock::time_point launch = Clock::now();
+    ChildProcess program({"env", "--chdir=/", "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",
+                          "XDG_DATA_HOME=" + home.Path(), "XDG_RUNTIME_DIR=" + home.Path(), "SDL_AUDIODRIVER=dummy",
+                          "SDL_RENDER_DRIVER=software", "ASAN_OPTIONS=detect_leaks=0",
+                          prefix->Path() + "/bin/dolgaran"});
+    Start start;
+    if (WindowShows(twin, "please touch screen", titlePatience)) {
+      start.toTitle = Clock::now() - launch;
+      for (const auto& [name, key] : {std::pair{"z", KeyCode::Z}, {"Down", KeyCode::DownArrow}}) {
+        display.Xdotool({"key", name});
+        twin.Press(key);
+        EXPECT_TRUE(WindowShows(twin, "ゲーム　ロード"));
+      }
+      display.Xdotool({"key", "Return"});
+      twin.Press(KeyCode::Return);
+      EXPECT_TRUE(WindowShows(twin, SavedGameSummary));  // Beside the slots that read as empty.
+    } else {
+      ADD_FAILURE() << "no title within " << Milliseconds(titlePatience);
+    }
+    start.peakMemory = program.PeakMemory();
+    EXPECT_EQ(program.Stop(), 0);
+    for (const auto& [file, fingerprint] : fingerprints) EXPECT_EQ(Fingerprint(file), fingerprint) << file;
+    return start;
+  }
+
+  // The twin is first given time to finish any slide, and must then have that text on view.
+  bool WindowShows(GameDriver& twin, std::string_view text, Clock::duration patience = 30s) const {
+    constexpr int FooterTop = 445;  // The clocks differ.
+    twin.Step(40);
+    twin.WaitForText(text);
+    Camera camera(twin.data);
+    camera.Draw(twin.root);
+    for (const Clock::time_point end = Clock::now() + patience; Clock::now() < end;) {
+      const std::vector<std::uint32_t> pixels = display.Pixels();
+      const auto matches = [&] {
+        for (int y = 0; y < FooterTop; ++y) {
+          for (int x = 0; x < ScreenWidth; ++x) {
+            if (pixels[(y + CornerY) * DisplayWidth + x + CornerX] != camera.PixelAt(x, y)) return false;
+          }
+        }
+        return true;
+      };
+      if (matches()) return true;
+      std::this_thread::sleep_for(30ms);
+    }
+    return false;
+  }
+
+  static inline TemporaryFolder* prefix = nullptr;
+  VirtualDisplay display{DisplayWidth, DisplayHeight};
+};
+
+TEST_F(StrangeFilesTest, NoneHoldsUpTheTitleOrItsLoadPanelFillsTheMemoryOrIsChanged) {
+  const std::vector<std::string_view> firstSlots{GameProperty::OptionDataFile, GameProperty::SaveDataFile[0],
+                                                 GameProperty::SaveDataFile[1]};
+  const std::vector<std::string_view> lastSlots{GameProperty::OptionDataFile, GameProperty::SaveDataFile[1],
+                                                GameProperty::SaveDataFile[2]};
+  const Start good = Play(2, firstSlots, std::nullopt, 30s);
+  ASSERT_FALSE(HasFailure());
+  // The title blinks, which takes up to a second of its own to catch.
+  const Clock::duration asFast = 2 * good.toTitle + 2s;
+  for (const StrangeFile kind : StrangeFiles) {
+    for (const auto& [savedSlot, names] : {std::pair{2, firstSlots}, {0, lastSlots}}) {
+      SCOPED_TRACE(fmt::format("{} in place of the options and slots other than {}", NameOf(kind), savedSlot + 1));
+      const Start strange = Play(savedSlot, names, kind, asFast);
+      EXPECT_LT(strange.peakMemory, good.peakMemory + 20 * MiB)
+          << strange.peakMemory / MiB << " MiB against " << good.peakMemory / MiB << " MiB with good files";
+      if (HasFailure()) FAIL() << Milliseconds(good.toTitle) << " to the title with good files";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dolgaran
