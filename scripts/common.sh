@@ -29,6 +29,7 @@ build_code() {
   local preset=$1
   shift
   # With CI set the tree is configured each time, so that warnings are errors even where it was set up without.
-  [[ -f build/$preset/build.ninja && -z ${CI:-} ]] || cmake --preset "$preset"
-  cmake --build --preset "$preset" --target "${@:-all}"
+  # Chained, as set -e does not hold where the caller tests the outcome.
+  { [[ -f build/$preset/build.ninja && -z ${CI:-} ]] || cmake --preset "$preset"; } &&
+    cmake --build --preset "$preset" --target "${@:-all}"
 }

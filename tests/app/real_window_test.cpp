@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "app/build_settings.h"
@@ -34,6 +35,50 @@ std::vector<std::string> PlayCommand(const fs::path& program, const TemporaryFol
           program};
 }
 
+// The program that a menu entry starts, read as a desktop reads its Exec line. Empty where the line breaks the rules.
+std::string ProgramOfMenuEntry(const fs::path& entry) {
+  std::ifstream file(entry);
+  std::string line;
+  while (std::getline(file, line) && !line.starts_with("Exec=")) {
+  }
+  // First the escapes of any value: \s, \n, \t, \r, and a backslash before any other character.
+  std::string value;
+  for (std::size_t at = std::string_view("Exec=").size(); at < line.size(); ++at) {
+    char character = line[at];
+    if (character == '\\' && at + 1 < line.size()) {
+      constexpr std::string_view Letters = "sntr", Meant = " \n\t\r";
+      character = line[++at];
+      const std::size_t letter = Letters.find(character);
+      if (letter != std::string_view::npos) character = Meant[letter];
+    }
+    value += character;
+  }
+  // Then those of the command: %% is a %, and a reserved character stands only in quotes, where \ escapes the next.
+  constexpr std::string_view Reserved = " \t\n\"'\\><~|&;$*?#()`";
+  std::string program;
+  bool quoted = false;
+  for (std::size_t at = 0; at < value.size(); ++at) {
+    const char character = value[at];
+    if (character == '%') {
+      if (value.compare(at++, 2, "%%") != 0) return "";
+      program += '%';
+    } else if (character == '"') {
+      quoted = !quoted;
+    } else if (quoted && character == '\\' && at + 1 < value.size()) {
+      program += value[++at];
+    } else if (quoted && (character == '$' || character == '`')) {
+      return "";
+    } else if (!quoted && character == ' ') {
+      break;
+    } else if (!quoted && Reserved.find(character) != std::string_view::npos) {
+      return "";
+    } else {
+      program += character;
+    }
+  }
+  return quoted ? "" : program;
+}
+
 // The installed game in a real window, driven by real events. A headless twin gets the same input, and after each
 // gesture the window must come to show the very picture that the twin does.
 class RealWindowTest : public testing::Test {
@@ -44,12 +89,12 @@ class RealWindowTest : public testing::Test {
   // `environment` overrides that of `PlayCommand`.
   void Launch(const SaveData& firstSlot, const OptionData& options = {},
               const std::vector<std::string>& environment = {}) {
-    ASSERT_EQ(ChildProcess({"cmake", "--install", BuildFolder, "--prefix", prefix.Path()}).Wait(), 0);
+    ASSERT_EQ(ChildProcess({"cmake", "--install", BuildFolder, "--prefix", installed}).Wait(), 0);
     const std::string saves = home.Path() + "/Corvellan/Dolgaran";
     fs::create_directories(saves);
     ASSERT_TRUE(FolderFiles(saves).Write(GameProperty::SaveDataFile[0], firstSlot.GetBytes()));
     ASSERT_TRUE(FolderFiles(saves).Write(GameProperty::OptionDataFile, options.GetBytes()));
-    std::vector<std::string> command = PlayCommand(prefix.Path() + "/bin/dolgaran", home);
+    std::vector<std::string> command = PlayCommand(installed + "/bin/dolgaran", home);
     command.insert(command.end() - 1, environment.begin(), environment.end());
     program.emplace(command);
     twin.settings = BuildSettings();
@@ -114,6 +159,8 @@ class RealWindowTest : public testing::Test {
   }
 
   TemporaryFolder prefix;
+  // A name that the menu entry must quote and escape.
+  const std::string installed = prefix.Path() + R"(/the "odd" games, 100% $ure)";
   TemporaryFolder home;
   VirtualDisplay display{DisplayWidth, DisplayHeight};
   std::optional<ChildProcess> program;
@@ -124,8 +171,9 @@ class RealWindowTest : public testing::Test {
 
 TEST_F(RealWindowTest, TheTitleAndItsLoadPanelWorkByKeysAndByMouseAtAnySize) {
   ASSERT_NO_FATAL_FAILURE(Launch({.scenarioKbn = 301, .level = 12}));
-  EXPECT_TRUE(fs::exists(prefix.Path() + "/share/applications/dolgaran.desktop"));
-  EXPECT_TRUE(fs::exists(prefix.Path() + "/share/icons/hicolor/256x256/apps/dolgaran.png"));
+  // Whatever the PATH, the menu starts the very program that this test plays.
+  EXPECT_EQ(ProgramOfMenuEntry(installed + "/share/applications/dolgaran.desktop"), installed + "/bin/dolgaran");
+  EXPECT_TRUE(fs::exists(installed + "/share/icons/hicolor/256x256/apps/dolgaran.png"));
   ASSERT_TRUE(WindowShows("please touch screen"));
 
   Press("z", KeyCode::Z);

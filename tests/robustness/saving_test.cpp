@@ -1,9 +1,12 @@
 // Saving on a real disk, under real trouble.
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 
@@ -57,10 +60,22 @@ TEST(Saving, AProcessKilledAtAnyMomentLeavesAWholeFileAndAtMostOneDraft) {
   EXPECT_THAT(FilesIn(folder), testing::ElementsAre("slot"));
 }
 
+// Root writes anywhere by overriding the modes of files, and that is all that this gives up: root stays root, so the
+// game can still read its data wherever the build lies, even in a folder that only root may enter. Others lose nothing.
+void GiveUpWritingAnywhere() {
+  __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+  if (syscall(SYS_capget, &header, sets.data()) != 0) std::abort();
+  for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_FOWNER}) {
+    sets[capability / 32].effective &= ~(1U << capability % 32);
+  }
+  if (syscall(SYS_capset, &header, sets.data()) != 0) std::abort();
+}
+
 // Each in a process of its own, since neither kind of trouble can be undone.
 void MakeReadOnly(const char* folder) {
-  constexpr uid_t Nobody = 65534;  // Root may write anywhere.
-  if (chmod(folder, 0555) != 0 || (getuid() == 0 && setuid(Nobody) != 0)) std::abort();
+  if (chmod(folder, 0555) != 0) std::abort();
+  GiveUpWritingAnywhere();
 }
 
 void FillUp(const char* /*folder*/) {
