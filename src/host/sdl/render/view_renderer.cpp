@@ -127,8 +127,11 @@ Stamp ViewRenderer::PlaceTextPart(const DrawItem& item, SDL_Point size, Stamp st
   const Box clip = OnSurface(item.clip);
   // Where the clip's edges fall in the string's own pixels, counted from its first.
   const auto seen = [](float clipFrom, float clipTo, float start, float step, int length) {
-    const float one = (clipFrom - start) / step;
-    const float other = (clipTo - start) / step;
+    const auto within = [&](float edge) {
+      return std::clamp((edge - start) / step, -1.0F, static_cast<float>(length) + 1);
+    };
+    const float one = within(clipFrom);
+    const float other = within(clipTo);
     const int from = std::clamp(static_cast<int>(std::floor(std::min(one, other))) - 1, 0, length);
     return std::pair{from, std::clamp(static_cast<int>(std::ceil(std::max(one, other))) + 1, from, length)};
   };
