@@ -186,6 +186,43 @@ TEST_P(ViewRendererTest, TextEndsAtItsPivotAndIsSharp) {
   EXPECT_LE(std::count_if(row, row + letterbox.width, isBlurred), 4) << "more than a pixel for each edge";
 }
 
+// A string far too long for one picture shows what the view can of it, as a shorter one that runs out of view does.
+TEST_P(ViewRendererTest, StringsTooLongForOnePictureShowAllThatFitsOfThem) {
+  const auto repeated = [](std::string_view piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += piece;
+    return text;
+  };
+  const auto draw = [&](int kana, int lines) {
+    canvas.DestroyChildren();
+    canvas.CreateText(repeated("あ", kana), 22, PivotTopLeft).ChangePosition({272, 104});
+    Text mirrored = canvas.CreateText(repeated("あ", kana), 22, PivotTopLeft);
+    mirrored.ChangePosition({528, 20});
+    mirrored.ChangeObjectScale(-1, 1);
+    canvas.CreateText(repeated("W W\n", lines), 22, PivotTopLeft).ChangePosition({600, 250});
+    Draw();
+    return pixels;
+  };
+  const std::vector<Uint32> shown = draw(20000, 1000);
+  EXPECT_GT(std::ranges::count_if(shown, [](Uint32 pixel) { return (pixel & White) == White; }), 1000);
+  EXPECT_TRUE(shown == draw(26, 12));
+
+  // One that ends at its pivot is placed by its whole width, and shows from the view's edge up to that end.
+  canvas.DestroyChildren();
+  canvas.CreateText(repeated("W", 2000), 22, PivotTopRight).ChangePosition({500, 200});
+  Draw();
+  const auto inked = [&](float left) {
+    for (float x = left; x < left + 10; x += 0.5F) {
+      for (float y = 200; y < 224; y += 0.5F) {
+        if ((At({x, y}) & 0xFF) > 0xC0) return true;
+      }
+    }
+    return false;
+  };
+  for (const float left : {0, 100, 250, 400, 488}) EXPECT_TRUE(inked(left)) << left;
+  EXPECT_FALSE(inked(502));
+}
+
 // Layers are copied square by square where that is faster, and tinted ones are made ready beforehand.
 TEST_P(ViewRendererTest, LayersWithHolesShowWhatLiesBehindThem) {
   AddPanel(canvas, {0, 0, 800, 480}, Colors::Blue);

@@ -30,13 +30,13 @@ struct Bitmap {
 // Takes ARGB8888 pixels, and changes the colour of the invisible ones.
 Bitmap MakeBitmap(SDL_Renderer* renderer, SDL_Surface& surface);
 
-// Bitmaps that are made on demand, and dropped once they have gone unused for a while.
-template <typename Key>
+// Bitmaps, or what holds them, made on demand and dropped once they have gone unused for a while.
+template <typename Key, typename Value = Bitmap>
 class BitmapCache {
  public:
   // `make` may forget other entries.
   template <typename Maker>
-  const Bitmap& Get(const Key& key, Maker make) {
+  Value& Get(const Key& key, Maker make) {
     auto found = entries.find(key);
     if (found == entries.end()) found = entries.emplace(key, Entry{make()}).first;
     found->second.idleFrames = 0;
@@ -59,7 +59,7 @@ class BitmapCache {
   static constexpr int MaxIdleFrames = 60;
 
   struct Entry {
-    Bitmap bitmap;
+    Value bitmap;
     int idleFrames = 0;
   };
 

@@ -1,34 +1,128 @@
 #include "host/sdl/render/text_cache.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "host/sdl/render/stamp.h"
 
 namespace dolgaran {
+namespace {
+
+// Characters rasterised beyond each side of a part, so that glyphs reaching into it from outside are in it too.
+constexpr int SpareCharacters = 4;
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
+}
+
+int Width(TTF_Font* font, std::string_view line) {
+  int width = 0;
+  TTF_SizeUTF8(font, std::string(line).c_str(), &width, nullptr);
+  return width;
+}
+
+// What rasterising the whole would make: the lines one under another, as wide as the widest.
+SDL_Point Measure(TTF_Font* font, std::string_view text) {
+  const std::vector<std::string_view> lines = Lines(text);
+  int width = 0;
+  for (const std::string_view line : lines) width = std::max(width, Width(font, line));
+  return {width, TTF_FontHeight(font) + (static_cast<int>(lines.size()) - 1) * TTF_FontLineSkip(font)};
+}
+
+// The bytes that the first `count` characters take.
+std::size_t Bytes(std::string_view line, int count) {
+  std::size_t at = 0;
+  for (; count > 0 && at < line.size(); --count) {
+    do ++at;
+    while (at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80);
+  }
+  return at;
+}
+
+// How many whole characters from the start of the line fit in that many pixels.
+int CharactersWithin(TTF_Font* font, std::string_view line, int pixels) {
+  if (pixels <= 0) return 0;
+  int extent = 0;
+  int count = 0;
+  TTF_MeasureUTF8(font, std::string(line).c_str(), pixels, &extent, &count);
+  return count;
+}
+
+// Puts what of one line falls between `left` and `right` on `target`, with the line's start `shift` pixels left of
+// the target's edge and its top at `top`.
+void DrawLinePart(TTF_Font* font, std::string_view line, SDL_Color ink, int shift, int top, SDL_Surface& target) {
+  const std::size_t first = Bytes(line, std::max(0, CharactersWithin(font, line, shift) - SpareCharacters));
+  const int start = Width(font, line.substr(0, first));
+  line.remove_prefix(first);
+  line = line.substr(0, Bytes(line, CharactersWithin(font, line, shift - start + target.w) + 2 * SpareCharacters));
+  const SurfaceHandle drawn(TTF_RenderUTF8_Blended(font, std::string(line).c_str(), ink));
+  if (!drawn) return;
+  SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);
+  SDL_Rect to{start - shift, top, drawn->w, drawn->h};
+  SDL_BlitSurface(drawn.get(), nullptr, &target, &to);
+}
+
+}  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile) : renderer(renderer), fontFile(std::move(fontFile)) {
   if (TTF_Init() != 0) ThrowSdlError("start the font engine");
 }
 
 TextCache::~TextCache() {
+  parts.clear();
+  pictures.Clear();
   fonts.clear();
   TTF_Quit();
 }
 
-void TextCache::Reset(float newScale) {
+void TextCache::Reset(float newScale, SDL_Point newLargest) {
   scale = newScale;
+  largest = newLargest;
   fonts.clear();
-  bitmaps.Clear();
+  pictures.Clear();
+  parts.clear();
 }
 
-const Bitmap& TextCache::Get(const DrawItem& text) {
-  const Color ink = text.color.WithAlpha(1);
-  return bitmaps.Get({Packed(ink), text.textSize, text.italic, text.text}, [&] {
-    constexpr Uint32 WrapAtNewlinesOnly = 0;
-    const SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(Font(text.textSize, text.italic), text.text.c_str(),
-                                                               ToSdl(ink), WrapAtNewlinesOnly));
-    return surface ? MakeBitmap(renderer, *surface) : Bitmap{};
+const TextCache::Picture& TextCache::Get(const DrawItem& text) {
+  return pictures.Get(KeyOf(text), [&] {
+    TTF_Font* font = Font(text.textSize, text.italic);
+    Picture picture{.size = Measure(font, text.text)};
+    picture.whole = picture.size.x <= largest.x && picture.size.y <= largest.y;
+    if (picture.whole) {
+      constexpr Uint32 WrapAtNewlinesOnly = 0;
+      const SurfaceHandle surface(
+          TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), ToSdl(text.color.WithAlpha(1)), WrapAtNewlinesOnly));
+      if (surface) picture.bitmap = MakeBitmap(renderer, *surface);
+    }
+    return picture;
   });
+}
+
+const Bitmap& TextCache::Part(const DrawItem& text, const SDL_Rect& part) {
+  auto found = parts.find(PartKey{KeyOf(text), {part.x, part.y, part.w, part.h}});
+  if (found == parts.end()) {
+    found =
+        parts.emplace(PartKey{KeyOf(text), {part.x, part.y, part.w, part.h}}, PartEntry{Rasterise(text, part)}).first;
+  }
+  found->second.used = true;
+  return found->second.bitmap;
+}
+
+void TextCache::EndFrame() {
+  pictures.EndFrame();
+  for (auto part = parts.begin(); part != parts.end();) {
+    part = std::exchange(part->second.used, false) ? std::next(part) : parts.erase(part);
+  }
+}
+
+TextCache::Key TextCache::KeyOf(const DrawItem& text) {
+  return {Packed(text.color.WithAlpha(1)), text.textSize, text.italic, text.text};
 }
 
 TTF_Font* TextCache::Font(int size, bool italic) {
@@ -41,6 +135,28 @@ TTF_Font* TextCache::Font(int size, bool italic) {
     if (italic) TTF_SetFontStyle(font.get(), TTF_STYLE_ITALIC);
   }
   return font.get();
+}
+
+// Line by line as the whole would be, but each only from a little before the part to a little after it.
+Bitmap TextCache::Rasterise(const DrawItem& text, const SDL_Rect& part) {
+  const int width = std::clamp(part.w, 0, largest.x);
+  const int height = std::clamp(part.h, 0, largest.y);
+  if (width == 0 || height == 0) return {};
+  TTF_Font* font = Font(text.textSize, text.italic);
+  const SDL_Color ink = ToSdl(text.color.WithAlpha(1));
+  const SurfaceHandle surface(
+      Require(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), "make a surface"));
+  SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, ink.r, ink.g, ink.b, 0));
+
+  const int lineSkip = TTF_FontLineSkip(font);
+  const int lineHeight = TTF_FontHeight(font);
+  int top = -part.y;
+  for (const std::string_view line : Lines(text.text)) {
+    if (top >= height) break;
+    if (top + lineHeight > 0) DrawLinePart(font, line, ink, part.x, top, *surface);
+    top += lineSkip;
+  }
+  return MakeBitmap(renderer, *surface);
 }
 
 }  // namespace dolgaran

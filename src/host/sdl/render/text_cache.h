@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <array>
+#include <map>
 #include <string>
 #include <tuple>
 
@@ -10,28 +12,53 @@
 
 namespace dolgaran {
 
-// Strings rasterised in their colour and at the window's real scale, so that they are sharp at any size.
+// Strings rasterised in their colour and at the window's real scale, so that they are sharp at any size. A string too
+// large for one picture, such as a row that runs far out of the window, is rasterised only where it can be seen.
 class TextCache {
  public:
+  // A string's picture: the whole of it, or only its size where the whole would be too large.
+  struct Picture {
+    SDL_Point size{};    // Of the whole, in pixels, as measured.
+    bool whole = false;  // Then `bitmap` holds it, or has no texture for a string that has no width.
+    Bitmap bitmap;
+  };
+
   TextCache(SDL_Renderer* renderer, std::string fontFile);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // Starts afresh, with that many pixels to a unit of the view.
-  void Reset(float newScale);
-  // Without the text's alpha. A string that has no width gives a bitmap without a texture.
-  const Bitmap& Get(const DrawItem& text);
-  void EndFrame() { bitmaps.EndFrame(); }
+  // Starts afresh, with that many pixels to a unit of the view, and pictures of no more than `largest` pixels.
+  void Reset(float newScale, SDL_Point newLargest);
+  SDL_Point Largest() const { return largest; }
+
+  // Without the text's alpha.
+  const Picture& Get(const DrawItem& text);
+  // That rectangle, in the pixels of the whole, of a string whose whole is too large. It must be no larger than
+  // `Largest()`, and may be empty. The bitmap lasts until the end of the frame after the last that asked for it.
+  const Bitmap& Part(const DrawItem& text, const SDL_Rect& part);
+  void EndFrame();
 
  private:
+  using Key = std::tuple<Uint32, int, bool, std::string>;
+  using PartKey = std::pair<Key, std::array<int, 4>>;
+  struct PartEntry {
+    Bitmap bitmap;
+    bool used = true;
+  };
+
+  static Key KeyOf(const DrawItem& text);
   TTF_Font* Font(int size, bool italic);
+  Bitmap Rasterise(const DrawItem& text, const SDL_Rect& part);
 
   SDL_Renderer* renderer;
   std::string fontFile;
   float scale = 1;
+  SDL_Point largest{ScreenWidth, ScreenHeight};
   std::map<std::pair<int, bool>, Handle<TTF_Font, TTF_CloseFont>> fonts;
-  BitmapCache<std::tuple<Uint32, int, bool, std::string>> bitmaps;
+  BitmapCache<Key, Picture> pictures;
+  // Only those in use are kept: a large string that moves makes a new one each frame.
+  std::map<PartKey, PartEntry> parts;
 };
 
 }  // namespace dolgaran

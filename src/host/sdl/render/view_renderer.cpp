@@ -27,7 +27,9 @@ void DropWhatIsCurtained(std::vector<DrawItem>& items) {
 }  // namespace
 
 ViewRenderer::ViewRenderer(SDL_Renderer* renderer, const DataFolder& data)
-    : renderer(renderer), pictures(renderer, data), texts(renderer, data.Locate(FontPath, "ttf")), stamper(renderer) {}
+    : renderer(renderer), pictures(renderer, data), texts(renderer, data.Locate(FontPath, "ttf")), stamper(renderer) {
+  ResetTexts();
+}
 
 bool ViewRenderer::Draw(const Node& root) {
   FollowSurfaceSize();
@@ -58,7 +60,7 @@ bool ViewRenderer::Draw(const Node& root) {
 void ViewRenderer::Reset() {
   stamper.Reset();
   pictures.Clear();
-  texts.Reset(letterbox.scale);
+  ResetTexts();
   Invalidate();
 }
 
@@ -68,8 +70,21 @@ void ViewRenderer::FollowSurfaceSize() {
   SDL_GetRendererOutputSize(renderer, &width, &height);
   if (letterbox == Letterbox(width, height)) return;
   letterbox = Letterbox(width, height);
-  texts.Reset(letterbox.scale);
+  ResetTexts();
   Invalidate();
+}
+
+// No string's picture is larger than the view or than the renderer's largest texture: one that runs far out of the
+// window would be refused by the one and could fill the memory on the other.
+void ViewRenderer::ResetTexts() {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  const auto largest = [&](int view, int textures) {
+    const int shown = static_cast<int>(std::ceil(static_cast<float>(view) * letterbox.scale));
+    return textures > 0 ? std::min(shown, textures) : shown;
+  };
+  texts.Reset(letterbox.scale,
+              {largest(ScreenWidth, info.max_texture_width), largest(ScreenHeight, info.max_texture_height)});
 }
 
 Stamp ViewRenderer::Place(const DrawItem& item) {
@@ -82,7 +97,9 @@ Stamp ViewRenderer::Place(const DrawItem& item) {
   Point size = item.size;
   if (item.kbn == NodeKbn::Image) stamp.bitmap = &pictures.Get(item.texture);
   if (item.kbn == NodeKbn::Text) {
-    const Bitmap& bitmap = texts.Get(item);
+    const TextCache::Picture& picture = texts.Get(item);
+    if (!picture.whole) return PlaceTextPart(item, picture.size, stamp);
+    const Bitmap& bitmap = picture.bitmap;
     if (!bitmap.texture) return {};
     stamp.bitmap = &bitmap;
     stamp.source = {0, 0, bitmap.width, bitmap.height};
@@ -103,13 +120,58 @@ Stamp ViewRenderer::Place(const DrawItem& item) {
   return stamp;
 }
 
+// A string too large for one picture is rasterised only within its clip, which lies within the view, and a pixel
+// beyond for the filter. The part is placed on the surface in pixels, so that it lands where the whole would.
+Stamp ViewRenderer::PlaceTextPart(const DrawItem& item, SDL_Point size, Stamp stamp) {
+  const Box whole = OnSurface(item.Place({size.x / letterbox.scale, size.y / letterbox.scale}));
+  const Box clip = OnSurface(item.clip);
+  // Where the clip's edges fall in the string's own pixels, counted from its first.
+  const auto seen = [](float clipFrom, float clipTo, float start, float step, int length) {
+    const auto within = [&](float edge) {
+      return std::clamp((edge - start) / step, -1.0F, static_cast<float>(length) + 1);
+    };
+    const float one = within(clipFrom);
+    const float other = within(clipTo);
+    const int from = std::clamp(static_cast<int>(std::floor(std::min(one, other))) - 1, 0, length);
+    return std::pair{from, std::clamp(static_cast<int>(std::ceil(std::max(one, other))) + 1, from, length)};
+  };
+  const auto [left, right] = seen(clip.left, clip.right, whole.left, item.scale.x, size.x);
+  const auto [top, bottom] = seen(clip.top, clip.bottom, whole.top, item.scale.y, size.y);
+  const SDL_Point largest = texts.Largest();
+  const SDL_Rect part{left, top, std::min(right - left, largest.x), std::min(bottom - top, largest.y)};
+  if (SDL_RectEmpty(&part)) return {};
+  const Bitmap& bitmap = texts.Part(item, part);
+  if (!bitmap.texture) return {};
+
+  stamp.bitmap = &bitmap;
+  stamp.source = {0, 0, bitmap.width, bitmap.height};
+  stamp.color = Colors::White.WithAlpha(item.color.a);
+  const Box placed{whole.left + static_cast<float>(part.x) * item.scale.x,
+                   whole.top + static_cast<float>(part.y) * item.scale.y,
+                   whole.left + static_cast<float>(part.x + part.w) * item.scale.x,
+                   whole.top + static_cast<float>(part.y + part.h) * item.scale.y};
+  stamp.target = Rounded(placed);
+  stamp.mirrorX = placed.left > placed.right;
+  stamp.mirrorY = placed.top > placed.bottom;
+  if (item.scale.x == 1 || item.scale.x == -1) stamp.target.w = part.w;
+  if (item.scale.y == 1 || item.scale.y == -1) stamp.target.h = part.h;
+  return stamp;
+}
+
+Box ViewRenderer::OnSurface(const Box& box) const {
+  const Point from = letterbox.ToPixels({box.left, box.top});
+  const Point to = letterbox.ToPixels({box.right, box.bottom});
+  return {from.x, from.y, to.x, to.y};
+}
+
+SDL_Rect ViewRenderer::ToPixels(const Box& box) const { return Rounded(OnSurface(box)); }
+
 // Each edge is rounded by itself, so that neighbours join without a seam; a hairline keeps one pixel.
-SDL_Rect ViewRenderer::ToPixels(const Box& box) const {
-  const Point from = letterbox.ToPixels({std::min(box.left, box.right), std::min(box.top, box.bottom)});
-  const Point to = letterbox.ToPixels({std::max(box.left, box.right), std::max(box.top, box.bottom)});
-  const int left = NearestPixel(from.x);
-  const int top = NearestPixel(from.y);
-  return {left, top, std::max(NearestPixel(to.x) - left, 1), std::max(NearestPixel(to.y) - top, 1)};
+SDL_Rect ViewRenderer::Rounded(const Box& pixels) {
+  const int left = NearestPixel(std::min(pixels.left, pixels.right));
+  const int top = NearestPixel(std::min(pixels.top, pixels.bottom));
+  return {left, top, std::max(NearestPixel(std::max(pixels.left, pixels.right)) - left, 1),
+          std::max(NearestPixel(std::max(pixels.top, pixels.bottom)) - top, 1)};
 }
 
 // Everything between the first and the last item that differ, as it was and as it is.

@@ -28,8 +28,13 @@ class ViewRenderer {
 
  private:
   void FollowSurfaceSize();
+  void ResetTexts();
   Stamp Place(const DrawItem& item);
+  Stamp PlaceTextPart(const DrawItem& item, SDL_Point size, Stamp stamp);
+  // In the surface's pixels, unrounded.
+  Box OnSurface(const Box& box) const;
   SDL_Rect ToPixels(const Box& box) const;
+  static SDL_Rect Rounded(const Box& pixels);
   SDL_Rect ChangedArea() const;
   void DrawArea(const SDL_Rect& area);
 

@@ -1,0 +1,157 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app/build_settings.h"
+#include "host/sdl/letterbox.h"
+#include "support/camera.h"
+#include "support/game_driver.h"
+#include "support/own_scripts.h"
+#include "support/virtual_display.h"
+
+namespace dolgaran {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const fs::path BuildFolder = fs::read_symlink("/proc/self/exe").parent_path();
+
+std::string Repeated(std::string_view piece, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+// An opening whose speaker has a name of 1,300 letters and whose rows run far past the window's edge.
+const std::string LongName = Repeated("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 50);
+const std::string Opening = fmt::format("0,1,{},名前が長い,0,0,0\n0,2,W,{},0,0,0\n0,3,あ,{},0,101,2\n", LongName,
+                                        Repeated("W", 2000), Repeated("あ", 20000));
+
+struct Screen {
+  const char* renderer;  // Empty for the one that the game picks.
+  int width;
+  int height;
+  bool fullScreen;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+  *out << (*screen.renderer ? screen.renderer : "default") << '_' << screen.width << (screen.fullScreen ? "_full" : "");
+}
+
+// The installed game plays that opening in a real window, beside a headless twin that gets the same keys. At each
+// still moment the window must show the picture that the twin does.
+class LongTextWindowTest : public testing::TestWithParam<Screen> {
+ protected:
+  void Launch() {
+    ASSERT_EQ(ChildProcess({"cmake", "--install", BuildFolder, "--prefix", prefix.Path()}).Wait(), 0);
+    const fs::path script = prefix.Path() + "/share/dolgaran/" + ScriptPath(0) + ".txt";
+    fs::remove(script);
+    std::ofstream(script) << Opening;
+    std::vector<std::string> command{"env",
+                                     "--chdir=/",
+                                     "--unset=WAYLAND_DISPLAY",
+                                     "--unset=SDL_VIDEODRIVER",
+                                     "--unset=SDL_RENDER_DRIVER",
+                                     "XDG_DATA_HOME=" + home.Path(),
+                                     "XDG_RUNTIME_DIR=" + home.Path(),
+                                     "SDL_AUDIODRIVER=dummy",
+                                     "ASAN_OPTIONS=detect_leaks=0",
+                                     "LP_NUM_THREADS=0"};
+    if (*GetParam().renderer) command.push_back(fmt::format("SDL_RENDER_DRIVER={}", GetParam().renderer));
+    command.push_back(prefix.Path() + "/bin/dolgaran");
+    program.emplace(command);
+    scripts.Write(0, Opening);
+    twin.settings = BuildSettings();
+    twin.Start();
+  }
+
+  void Press(const std::string& name, KeyCode key) {
+    display.Xdotool({"key", name});
+    std::this_thread::sleep_for(200ms);
+    twin.Press(key);
+  }
+
+  // Where the rest of the view moves on its own, only `part` of it is compared.
+  testing::AssertionResult WindowShows(std::string_view text, std::optional<Rect> part = std::nullopt) {
+    constexpr int FooterTop = 445;  // The clocks differ.
+    twin.Step(40);
+    twin.WaitForText(text);
+    Camera camera(twin.data, letterbox.width, letterbox.height);
+    camera.Draw(twin.root);
+    const Rect compared = part.value_or(Rect{0, 0, ScreenWidth, FooterTop});
+    const Point from = letterbox.ToPixels({compared.x, compared.y});
+    const Point to = letterbox.ToPixels({compared.x + compared.width, compared.y + compared.height});
+    for (const auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
+      if (Matches(camera, from, to)) return testing::AssertionSuccess();
+      std::this_thread::sleep_for(30ms);
+    }
+    return testing::AssertionFailure() << "the window never showed the picture with " << text.substr(0, 40);
+  }
+
+  // OpenGL rounds blends and filters in its own way, so there a pixel may be a little off, and one in a thousand more.
+  bool Matches(const Camera& camera, Point from, Point to) const {
+    const bool exact = std::string_view(GetParam().renderer) == "software";
+    const std::vector<std::uint32_t> pixels = display.Pixels();
+    int count = 0;
+    int off = 0;
+    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+      for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x, ++count) {
+        const std::uint32_t shown = pixels[y * GetParam().width + x];
+        const std::uint32_t wanted = camera.PixelAt(x, y);
+        if (exact && shown != wanted) return false;
+        const auto channelOff = [&](int shift) {
+          return std::abs(static_cast<int>(shown >> shift & 0xFF) - static_cast<int>(wanted >> shift & 0xFF)) > 48;
+        };
+        if (channelOff(0) || channelOff(8) || channelOff(16)) ++off;
+      }
+    }
+    return off <= count / 1000;
+  }
+
+  VirtualDisplay display{GetParam().width, GetParam().height};
+  TemporaryFolder prefix;
+  TemporaryFolder home;
+  std::optional<ChildProcess> program;
+  GameDriver twin;
+  OwnScripts scripts{twin.data};
+  Letterbox letterbox{GetParam().width, GetParam().height};
+};
+
+TEST_P(LongTextWindowTest, AScriptOfLongNamesAndMessagesPlaysThroughItsScene) {
+  // The message window without its blinking cursor, in front of a scene that may move.
+  constexpr Rect Messages{120, 12, 500, 120};
+  ASSERT_NO_FATAL_FAILURE(Launch());
+  if (GetParam().fullScreen) {
+    // Xvfb has no window manager to carry the switch out, so the test does that part.
+    display.Xdotool({"search", "--sync", "--onlyvisible", "--class", "dolgaran", "key", "F11", "windowmove", "0", "0",
+                     "windowsize", std::to_string(GetParam().width), std::to_string(GetParam().height)});
+  }
+  ASSERT_TRUE(WindowShows("please touch screen"));
+  Press("Return", KeyCode::Return);
+  ASSERT_TRUE(WindowShows("ゲーム　スタート"));
+  Press("Return", KeyCode::Return);
+  ASSERT_TRUE(WindowShows("名前が長い", Messages));
+  EXPECT_TRUE(twin.ShowsText(LongName));
+
+  // A message is typed in full by one key and turned by the next.
+  for (const std::string_view row : {"WWWWWWWWWWWWWWWWW", "あああああああああああああああああ"}) {
+    Press("Return", KeyCode::Return);
+    Press("Return", KeyCode::Return);
+    ASSERT_TRUE(WindowShows(row, Messages));
+  }
+  Press("Return", KeyCode::Return);
+  ASSERT_TRUE(WindowShows("喫茶店"));
+  EXPECT_EQ(twin.CurrentScreenKbn(), ScreenKbn::Map);
+  EXPECT_EQ(program->Stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongTextWindowTest,
+                         testing::Values(Screen{"", 800, 480, false}, Screen{"", 1920, 1080, true},
+                                         Screen{"software", 800, 480, false}, Screen{"software", 1920, 1080, true}));
+
+}  // namespace
+}  // namespace dolgaran
