@@ -64,8 +64,7 @@ void Window::Accept(const SDL_Event& event) {
 
 void Window::Settle() {
   if (std::exchange(switchWanted, false)) {
-    const bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(window.get(), IsFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     changed = true;
   }
   if (!std::exchange(changed, false)) return;

@@ -20,6 +20,7 @@ class Window {
   // Has the picture decoded in one of the next frames, behind the fade, rather than in the middle of a fight.
   void Expect(const Texture& texture) { expected.push_back(texture); }
 
+  bool IsFullScreen() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
   Letterbox Pixels() const;
   float PixelsPerPoint() const;
   // In hertz; 0 when unknown.
