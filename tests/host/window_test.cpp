@@ -6,6 +6,10 @@
 
 #include "support/virtual_display.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace dolgaran {
 namespace {
 
