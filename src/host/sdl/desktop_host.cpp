@@ -60,6 +60,7 @@ void DesktopHost::PumpEvents() {
     window.Accept(event);
     input.Accept(event);
   }
+  window.Settle();
 }
 
 }  // namespace dolgaran

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <string_view>
+#include <utility>
 
 namespace dolgaran {
 namespace {
@@ -55,20 +56,25 @@ Window::Window(const DataFolder& data)
     : window(OpenWindow(video, data)), renderer(OpenRenderer(window.get())), view(renderer.get(), data) {}
 
 void Window::Accept(const SDL_Event& event) {
-  if (event.type == SDL_WINDOWEVENT) view.Invalidate();
+  if (event.type == SDL_WINDOWEVENT) changed = true;
   if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) view.Reset();
-  if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
-    const bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // Each press turns the wish around; the switch waits for the window system, so it is made once, in Settle.
+  if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) switchWanted = !switchWanted;
+}
+
+void Window::Settle() {
+  if (std::exchange(switchWanted, false)) {
+    SDL_SetWindowFullscreen(window.get(), IsFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    changed = true;
   }
-  if (event.type == SDL_WINDOWEVENT) {
-    // An input method lists its candidates by this point; the text field lies in the middle of the view.
-    SDL_Rect middle{0, 0, 1, 1};
-    SDL_GetWindowSize(window.get(), &middle.x, &middle.y);
-    middle.x /= 2;
-    middle.y /= 2;
-    SDL_SetTextInputRect(&middle);
-  }
+  if (!std::exchange(changed, false)) return;
+  view.Invalidate();
+  // An input method lists its candidates by this point; the text field lies in the middle of the view.
+  SDL_Rect middle{0, 0, 1, 1};
+  SDL_GetWindowSize(window.get(), &middle.x, &middle.y);
+  middle.x /= 2;
+  middle.y /= 2;
+  SDL_SetTextInputRect(&middle);
 }
 
 void Window::Show(const Node& root) {

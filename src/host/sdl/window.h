@@ -13,10 +13,14 @@ class Window {
   explicit Window(const DataFolder& data);
 
   void Accept(const SDL_Event& event);
+  // Acts on what the events since the last call asked for: however many there were, the window is switched to or
+  // from full screen at most once, and laid out anew at most once.
+  void Settle();
   void Show(const Node& root);
   // Has the picture decoded in one of the next frames, behind the fade, rather than in the middle of a fight.
   void Expect(const Texture& texture) { expected.push_back(texture); }
 
+  bool IsFullScreen() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
   Letterbox Pixels() const;
   float PixelsPerPoint() const;
   // In hertz; 0 when unknown.
@@ -28,6 +32,8 @@ class Window {
   RendererHandle renderer;
   ViewRenderer view;
   std::deque<std::weak_ptr<const Picture>> expected;
+  bool switchWanted = false;  // An odd number of F11 presses has come since the last Settle.
+  bool changed = false;       // The window was moved, resized, shown or switched.
 };
 
 }  // namespace dolgaran

@@ -1,0 +1,62 @@
+#include "host/sdl/window.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "support/virtual_display.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace dolgaran {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A real window with no window manager, which makes every switch to or from full screen wait a tenth of a second
+// for an answer that never comes.
+class WindowTest : public testing::Test {
+ protected:
+  ~WindowTest() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+
+  static void PressF11(int times, bool repeat = false) {
+    for (int no = 0; no < times; ++no) {
+      SDL_Event event{.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = SDLK_F11}}};
+      SDL_PushEvent(&event);
+    }
+  }
+
+  // The events of one step, as the game takes them in.
+  void Step() {
+    for (SDL_Event event; SDL_PollEvent(&event);) window.Accept(event);
+    window.Settle();
+  }
+
+#ifdef __SANITIZE_ADDRESS__
+  __lsan::ScopedDisabler graphicsDriversLeak;
+#endif
+  VirtualDisplay display{1200, 600};
+  bool hinted = SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  DataFolder data;
+  Window window{data};
+};
+
+TEST_F(WindowTest, HoweverManyF11PressesAStepTakesInTheWindowSwitchesOnceAsTheLastOneWants) {
+  const struct {
+    int presses;
+    bool fullScreen;
+  } steps[] = {{1, true}, {2, true}, {3, false}, {0, false}, {1'000, false}, {1'001, true}};
+  for (const auto& step : steps) {
+    PressF11(step.presses);
+    PressF11(5, true);  // A key held down repeats, which is no press.
+    const auto start = std::chrono::steady_clock::now();
+    Step();
+    EXPECT_EQ(window.IsFullScreen(), step.fullScreen) << step.presses << " presses";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << step.presses << " presses";
+  }
+}
+
+}  // namespace
+}  // namespace dolgaran
