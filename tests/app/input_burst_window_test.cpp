@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -9,16 +8,14 @@
 #include "app/build_settings.h"
 #include "support/camera.h"
 #include "support/game_driver.h"
+#include "support/real_window.h"
 #include "support/virtual_display.h"
 
 namespace dolgaran {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-const fs::path BuildFolder = fs::read_symlink("/proc/self/exe").parent_path();
 
 // The installed game in a real window, hammered with far more key presses than a frame can take. A headless twin
 // gets the keys that count, and shows what the window must come to show.
@@ -28,11 +25,8 @@ class InputBurstWindowTest : public testing::Test {
   static constexpr int DisplayHeight = 600;
 
   void SetUp() override {
-    ASSERT_EQ(ChildProcess({"cmake", "--install", BuildFolder, "--prefix", prefix.Path()}).Wait(), 0);
-    program.emplace(std::vector<std::string>{"env", "--chdir=/", "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",
-                                             "XDG_DATA_HOME=" + home.Path(), "XDG_RUNTIME_DIR=" + home.Path(),
-                                             "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software",
-                                             "ASAN_OPTIONS=detect_leaks=0", prefix.Path() + "/bin/dolgaran"});
+    ASSERT_TRUE(InstallGame(prefix.Path()));
+    program.emplace(PlayCommand(prefix.Path() + "/bin/dolgaran", home.Path()));
     twin.settings = BuildSettings();
     twin.Start();
   }
@@ -60,18 +54,10 @@ class InputBurstWindowTest : public testing::Test {
     return std::nullopt;
   }
 
-  // The window opens at the size of the view, in the middle of the display. Below the footer's top the clocks differ.
+  // Below the footer's top the clocks differ.
   bool WindowShows(const Camera& picture) const {
     constexpr int FooterTop = 445;
-    const std::vector<std::uint32_t> pixels = display.Pixels();
-    const int left = (DisplayWidth - ScreenWidth) / 2;
-    const int top = (DisplayHeight - ScreenHeight) / 2;
-    for (int y = 0; y < FooterTop; ++y) {
-      for (int x = 0; x < ScreenWidth; ++x) {
-        if (pixels[(top + y) * DisplayWidth + left + x] != picture.PixelAt(x, y)) return false;
-      }
-    }
-    return true;
+    return window.Shows(picture, {0, 0}, {ScreenWidth, FooterTop});
   }
 
   TemporaryFolder prefix;
@@ -79,6 +65,8 @@ class InputBurstWindowTest : public testing::Test {
   VirtualDisplay display{DisplayWidth, DisplayHeight};
   std::optional<ChildProcess> program;
   GameDriver twin;
+  // The window opens at the size of the view, in the middle of the display.
+  WindowView window{display, {(DisplayWidth - ScreenWidth) / 2, (DisplayHeight - ScreenHeight) / 2}};
 };
 
 // Each switch to or from full screen waits on the window system, so a switch for each press would hold the game up

@@ -10,6 +10,7 @@
 #include "support/camera.h"
 #include "support/game_driver.h"
 #include "support/own_scripts.h"
+#include "support/real_window.h"
 #include "support/virtual_display.h"
 
 namespace dolgaran {
@@ -17,8 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-const fs::path BuildFolder = fs::read_symlink("/proc/self/exe").parent_path();
 
 std::string Repeated(std::string_view piece, int count) {
   std::string text;
@@ -47,23 +46,11 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 class LongTextWindowTest : public testing::TestWithParam<Screen> {
  protected:
   void Launch() {
-    ASSERT_EQ(ChildProcess({"cmake", "--install", BuildFolder, "--prefix", prefix.Path()}).Wait(), 0);
+    ASSERT_TRUE(InstallGame(prefix.Path()));
     const fs::path script = prefix.Path() + "/share/dolgaran/" + ScriptPath(0) + ".txt";
     fs::remove(script);
     std::ofstream(script) << Opening;
-    std::vector<std::string> command{"env",
-                                     "--chdir=/",
-                                     "--unset=WAYLAND_DISPLAY",
-                                     "--unset=SDL_VIDEODRIVER",
-                                     "--unset=SDL_RENDER_DRIVER",
-                                     "XDG_DATA_HOME=" + home.Path(),
-                                     "XDG_RUNTIME_DIR=" + home.Path(),
-                                     "SDL_AUDIODRIVER=dummy",
-                                     "ASAN_OPTIONS=detect_leaks=0",
-                                     "LP_NUM_THREADS=0"};
-    if (*GetParam().renderer) command.push_back(fmt::format("SDL_RENDER_DRIVER={}", GetParam().renderer));
-    command.push_back(prefix.Path() + "/bin/dolgaran");
-    program.emplace(command);
+    program.emplace(PlayCommand(prefix.Path() + "/bin/dolgaran", home.Path(), GetParam().renderer));
     scripts.Write(0, Opening);
     twin.settings = BuildSettings();
     twin.Start();
@@ -85,31 +72,9 @@ class LongTextWindowTest : public testing::TestWithParam<Screen> {
     const Rect compared = part.value_or(Rect{0, 0, ScreenWidth, FooterTop});
     const Point from = letterbox.ToPixels({compared.x, compared.y});
     const Point to = letterbox.ToPixels({compared.x + compared.width, compared.y + compared.height});
-    for (const auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
-      if (Matches(camera, from, to)) return testing::AssertionSuccess();
-      std::this_thread::sleep_for(30ms);
-    }
-    return testing::AssertionFailure() << "the window never showed the picture with " << text.substr(0, 40);
-  }
-
-  // OpenGL rounds blends and filters in its own way, so there a pixel may be a little off, and one in a thousand more.
-  bool Matches(const Camera& camera, Point from, Point to) const {
-    const bool exact = std::string_view(GetParam().renderer) == "software";
-    const std::vector<std::uint32_t> pixels = display.Pixels();
-    int count = 0;
-    int off = 0;
-    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
-      for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x, ++count) {
-        const std::uint32_t shown = pixels[y * GetParam().width + x];
-        const std::uint32_t wanted = camera.PixelAt(x, y);
-        if (exact && shown != wanted) return false;
-        const auto channelOff = [&](int shift) {
-          return std::abs(static_cast<int>(shown >> shift & 0xFF) - static_cast<int>(wanted >> shift & 0xFF)) > 48;
-        };
-        if (channelOff(0) || channelOff(8) || channelOff(16)) ++off;
-      }
-    }
-    return off <= count / 1000;
+    if (window.WaitFor(camera, from, to, 60s)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the window never showed the picture with " << text.substr(0, 40) << ": "
+                                       << window.Evidence(camera, from, to);
   }
 
   VirtualDisplay display{GetParam().width, GetParam().height};
@@ -119,6 +84,7 @@ class LongTextWindowTest : public testing::TestWithParam<Screen> {
   GameDriver twin;
   OwnScripts scripts{twin.data};
   Letterbox letterbox{GetParam().width, GetParam().height};
+  WindowView window{display, {0, 0}, std::string_view(GetParam().renderer) == "software" ? Exact : Blended};
 };
 
 TEST_P(LongTextWindowTest, AScriptOfLongNamesAndMessagesPlaysThroughItsScene) {

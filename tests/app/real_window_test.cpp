@@ -9,6 +9,7 @@
 #include "app/build_settings.h"
 #include "host/sdl/letterbox.h"
 #include "support/game_driver.h"
+#include "support/real_window.h"
 #include "support/sound_samples.h"
 #include "support/virtual_display.h"
 
@@ -20,20 +21,6 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 const fs::path BuildFolder = fs::read_symlink("/proc/self/exe").parent_path();
-
-// The program, run from another folder by a player with a home of their own and no sound card.
-std::vector<std::string> PlayCommand(const fs::path& program, const TemporaryFolder& home) {
-  return {"env",
-          "--chdir=/",
-          "--unset=WAYLAND_DISPLAY",
-          "--unset=SDL_VIDEODRIVER",
-          "XDG_DATA_HOME=" + home.Path(),
-          "XDG_RUNTIME_DIR=" + home.Path(),
-          "SDL_AUDIODRIVER=dummy",
-          "SDL_RENDER_DRIVER=software",
-          "ASAN_OPTIONS=detect_leaks=0",  // The X libraries keep what they allocate.
-          program};
-}
 
 // The program that a menu entry starts, read as a desktop reads its Exec line. Empty where the line breaks the rules.
 std::string ProgramOfMenuEntry(const fs::path& entry) {
@@ -89,14 +76,12 @@ class RealWindowTest : public testing::Test {
   // `environment` overrides that of `PlayCommand`.
   void Launch(const SaveData& firstSlot, const OptionData& options = {},
               const std::vector<std::string>& environment = {}) {
-    ASSERT_EQ(ChildProcess({"cmake", "--install", BuildFolder, "--prefix", installed}).Wait(), 0);
+    ASSERT_TRUE(InstallGame(installed));
     const std::string saves = home.Path() + "/Corvellan/Dolgaran";
     fs::create_directories(saves);
     ASSERT_TRUE(FolderFiles(saves).Write(GameProperty::SaveDataFile[0], firstSlot.GetBytes()));
     ASSERT_TRUE(FolderFiles(saves).Write(GameProperty::OptionDataFile, options.GetBytes()));
-    std::vector<std::string> command = PlayCommand(installed + "/bin/dolgaran", home);
-    command.insert(command.end() - 1, environment.begin(), environment.end());
-    program.emplace(command);
+    program.emplace(PlayCommand(installed + "/bin/dolgaran", home.Path(), "software", environment));
     twin.settings = BuildSettings();
     twin.PutSlot(0, firstSlot);
     twin.PutOptions(options);
@@ -106,7 +91,7 @@ class RealWindowTest : public testing::Test {
   void Resize(int width, int height) {
     display.Xdotool({"search", "--onlyvisible", "--class", "dolgaran", "windowmove", "0", "0", "windowsize",
                      std::to_string(width), std::to_string(height)});
-    corner = {};
+    window.corner = {};
     letterbox = Letterbox(width, height);
   }
 
@@ -117,7 +102,7 @@ class RealWindowTest : public testing::Test {
 
   void Click(std::string_view text) {
     const Point position = twin.FindText(text).value();
-    const Point pixel = corner + letterbox.ToPixels(position);
+    const Point pixel = window.corner + letterbox.ToPixels(position);
     display.Xdotool(
         {"mousemove", fmt::format("{:.0f}", pixel.x), fmt::format("{:.0f}", pixel.y), "sleep", "0.2", "click", "1"});
     twin.input.MoveMouse(position);
@@ -139,23 +124,9 @@ class RealWindowTest : public testing::Test {
       from = letterbox.ToPixels({static_cast<float>(part->x), static_cast<float>(part->y)});
       to = letterbox.ToPixels({static_cast<float>(part->x + part->width), static_cast<float>(part->y + part->height)});
     }
-    for (const auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
-      if (Matches(camera, from, to)) return testing::AssertionSuccess();
-      std::this_thread::sleep_for(30ms);
-    }
-    return testing::AssertionFailure() << "the window never showed the picture with " << text;
-  }
-
-  // Compares the pixels from `from` up to `to`, both measured from the window's corner.
-  bool Matches(const Camera& camera, Point from, Point to) const {
-    const std::vector<std::uint32_t> pixels = display.Pixels();
-    const std::uint32_t* window = &pixels[static_cast<int>(corner.y) * DisplayWidth + static_cast<int>(corner.x)];
-    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
-      for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
-        if (window[y * DisplayWidth + x] != camera.PixelAt(x, y)) return false;
-      }
-    }
-    return true;
+    if (window.WaitFor(camera, from, to, 60s)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the window never showed the picture with " << text << ": "
+                                       << window.Evidence(camera, from, to);
   }
 
   TemporaryFolder prefix;
@@ -166,7 +137,7 @@ class RealWindowTest : public testing::Test {
   std::optional<ChildProcess> program;
   GameDriver twin;
   Letterbox letterbox{ScreenWidth, ScreenHeight};
-  Point corner{(DisplayWidth - ScreenWidth) / 2, (DisplayHeight - ScreenHeight) / 2};
+  WindowView window{display, {(DisplayWidth - ScreenWidth) / 2, (DisplayHeight - ScreenHeight) / 2}};
 };
 
 TEST_F(RealWindowTest, TheTitleAndItsLoadPanelWorkByKeysAndByMouseAtAnySize) {
@@ -254,7 +225,7 @@ TEST_F(RealWindowTest, TheTitleTuneLoopsAndAChoiceChimesEachAtItsVolume) {
 
 TEST(Trouble, WithoutADisplayTheGameSaysSoInOneLineAndFails) {
   const TemporaryFolder home;
-  std::vector<std::string> command = PlayCommand(BuildFolder / "dolgaran", home);
+  std::vector<std::string> command = PlayCommand(BuildFolder / "dolgaran", home.Path());
   command.insert(command.begin() + 1, "--unset=DISPLAY");
   ChildProcess program(command);
   EXPECT_THAT(program.ReadLine(), HasSubstr("cannot open a window"));
@@ -266,7 +237,7 @@ TEST(Trouble, WithoutItsAssetsTheGameNamesTheMissingFileAndFails) {
   const TemporaryFolder home;
   const VirtualDisplay display(ScreenWidth, ScreenHeight);
   fs::copy(BuildFolder / "dolgaran", home.Path());
-  ChildProcess program(PlayCommand(home.Path() + "/dolgaran", home));
+  ChildProcess program(PlayCommand(home.Path() + "/dolgaran", home.Path()));
   EXPECT_THAT(program.ReadLine(), HasSubstr("missing asset: " + home.Path()));
   EXPECT_EQ(program.Wait(), 1);
 }

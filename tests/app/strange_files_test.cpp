@@ -10,6 +10,7 @@
 
 #include "app/build_settings.h"
 #include "support/game_driver.h"
+#include "support/real_window.h"
 #include "support/strange_files.h"
 #include "support/virtual_display.h"
 
@@ -20,7 +21,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-const fs::path BuildFolder = fs::read_symlink("/proc/self/exe").parent_path();
 const SaveData SavedGame{.scenarioKbn = 301, .level = 12};
 constexpr std::string_view SavedGameSummary = "LV 12  STAGE 3";
 constexpr std::size_t MiB = 1024 * 1024;
@@ -47,7 +47,7 @@ class StrangeFilesTest : public testing::Test {
 
   static void SetUpTestSuite() {
     prefix = new TemporaryFolder;
-    ASSERT_EQ(ChildProcess({"cmake", "--install", BuildFolder, "--prefix", prefix->Path()}).Wait(), 0);
+    ASSERT_TRUE(InstallGame(prefix->Path()));
   }
   static void TearDownTestSuite() { delete std::exchange(prefix, nullptr); }
 
@@ -78,10 +78,7 @@ class StrangeFilesTest : public testing::Test {
     twin.Start();
 
     const Clock::time_point launch = Clock::now();
-    ChildProcess program({"env", "--chdir=/", "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",
-                          "XDG_DATA_HOME=" + home.Path(), "XDG_RUNTIME_DIR=" + home.Path(), "SDL_AUDIODRIVER=dummy",
-                          "SDL_RENDER_DRIVER=software", "ASAN_OPTIONS=detect_leaks=0",
-                          prefix->Path() + "/bin/dolgaran"});
+    ChildProcess program(PlayCommand(prefix->Path() + "/bin/dolgaran", home.Path()));
     Start start;
     if (WindowShows(twin, "please touch screen", titlePatience)) {
       start.toTitle = Clock::now() - launch;
@@ -109,24 +106,16 @@ class StrangeFilesTest : public testing::Test {
     twin.WaitForText(text);
     Camera camera(twin.data);
     camera.Draw(twin.root);
-    for (const Clock::time_point end = Clock::now() + patience; Clock::now() < end;) {
-      const std::vector<std::uint32_t> pixels = display.Pixels();
-      const auto matches = [&] {
-        for (int y = 0; y < FooterTop; ++y) {
-          for (int x = 0; x < ScreenWidth; ++x) {
-            if (pixels[(y + CornerY) * DisplayWidth + x + CornerX] != camera.PixelAt(x, y)) return false;
-          }
-        }
-        return true;
-      };
-      if (matches()) return true;
-      std::this_thread::sleep_for(30ms);
-    }
+    const Point from{0, 0};
+    const Point to{ScreenWidth, FooterTop};
+    if (window.WaitFor(camera, from, to, patience)) return true;
+    ADD_FAILURE() << "the window never showed the picture with " << text << ": " << window.Evidence(camera, from, to);
     return false;
   }
 
   static inline TemporaryFolder* prefix = nullptr;
   VirtualDisplay display{DisplayWidth, DisplayHeight};
+  WindowView window{display, {CornerX, CornerY}};
 };
 
 TEST_F(StrangeFilesTest, NoneHoldsUpTheTitleOrItsLoadPanelFillsTheMemoryOrIsChanged) {

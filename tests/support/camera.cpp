@@ -31,6 +31,10 @@ std::uint32_t Camera::PixelAt(int x, int y) const {
   return static_cast<const std::uint32_t*>(parts->film->pixels)[y * parts->film->pitch / 4 + x] & 0xFFFFFF;
 }
 
+int Camera::Width() const { return parts->film->w; }
+
+int Camera::Height() const { return parts->film->h; }
+
 void Camera::SavePng(const std::string& file) const {
   if (IMG_SavePNG(parts->film.get(), file.c_str()) != 0) ThrowSdlError("write " + file);
 }

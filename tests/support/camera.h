@@ -20,6 +20,8 @@ class Camera {
 
   // As 0xRRGGBB.
   std::uint32_t PixelAt(int x, int y) const;
+  int Width() const;
+  int Height() const;
   void SavePng(const std::string& file) const;
 
  private:

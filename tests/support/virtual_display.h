@@ -19,6 +19,8 @@ class VirtualDisplay {
   void Xdotool(std::vector<std::string> arguments) const;
   // What the display shows now, row by row, as 0xRRGGBB.
   std::vector<std::uint32_t> Pixels() const;
+  int Width() const { return width; }
+  int Height() const { return height; }
 
  private:
   int width;

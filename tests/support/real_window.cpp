@@ -1,0 +1,92 @@
+#include "support/real_window.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "host/sdl/sdl_handles.h"
+#include "support/child_process.h"
+
+namespace dolgaran {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+bool InstallGame(const std::string& prefix) {
+  const fs::path buildFolder = fs::read_symlink("/proc/self/exe").parent_path();
+  return ChildProcess({"cmake", "--install", buildFolder, "--prefix", prefix}).Wait() == 0;
+}
+
+std::vector<std::string> PlayCommand(const std::string& program, const std::string& home, std::string_view renderer,
+                                     const std::vector<std::string>& environment) {
+  std::vector<std::string> command{"env",
+                                   "--chdir=/",
+                                   "--unset=WAYLAND_DISPLAY",
+                                   "--unset=SDL_VIDEODRIVER",
+                                   "--unset=SDL_RENDER_DRIVER",
+                                   "XDG_DATA_HOME=" + home,
+                                   "XDG_RUNTIME_DIR=" + home,
+                                   "SDL_AUDIODRIVER=dummy",
+                                   "ASAN_OPTIONS=detect_leaks=0",  // The X libraries keep what they allocate.
+                                   "LP_NUM_THREADS=0"};
+  if (!renderer.empty()) command.push_back(fmt::format("SDL_RENDER_DRIVER={}", renderer));
+  command.insert(command.end(), environment.begin(), environment.end());
+  command.push_back(program);
+  return command;
+}
+
+int WindowView::Straying(const std::vector<std::uint32_t>& pixels, const Camera& picture, Point from, Point to) const {
+  const int width = display.Width();
+  const std::uint32_t* window = &pixels[static_cast<int>(corner.y) * width + static_cast<int>(corner.x)];
+  int straying = 0;
+  for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+    for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
+      const std::uint32_t shown = window[y * width + x];
+      const std::uint32_t wanted = picture.PixelAt(x, y);
+      for (const int shift : {0, 8, 16}) {
+        if (std::abs(static_cast<int>(shown >> shift & 0xFF) - static_cast<int>(wanted >> shift & 0xFF)) >
+            tolerance.channel) {
+          ++straying;
+          break;
+        }
+      }
+    }
+  }
+  return straying;
+}
+
+bool WindowView::Shows(const Camera& picture, Point from, Point to) const {
+  const int area = static_cast<int>(to.x - from.x) * static_cast<int>(to.y - from.y);
+  return Straying(display.Pixels(), picture, from, to) <= area * tolerance.perThousand / 1000;
+}
+
+bool WindowView::WaitFor(const Camera& picture, Point from, Point to, Clock::duration patience) const {
+  for (const Clock::time_point end = Clock::now() + patience; Clock::now() < end;) {
+    if (Shows(picture, from, to)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  return false;
+}
+
+std::string WindowView::Evidence(const Camera& picture, Point from, Point to) const {
+  std::vector<std::uint32_t> pixels = display.Pixels();
+  const int straying = Straying(pixels, picture, from, to);
+  std::string folder = (fs::temp_directory_path() / "dolgaran-window-XXXXXX").string();
+  if (!mkdtemp(folder.data())) return fmt::format("{} pixels stray", straying);
+  const int width = display.Width();
+  const int left = static_cast<int>(corner.x);
+  const int top = static_cast<int>(corner.y);
+  const SurfaceHandle shown(SDL_CreateRGBSurfaceWithFormatFrom(
+      &pixels[top * width + left], std::min(picture.Width(), width - left),
+      std::min(picture.Height(), display.Height() - top), 32, width * 4, SDL_PIXELFORMAT_RGB888));
+  if (shown) IMG_SavePNG(shown.get(), (folder + "/window.png").c_str());
+  picture.SavePng(folder + "/twin.png");
+  return fmt::format("{} pixels stray from {:.0f},{:.0f} to {:.0f},{:.0f}; see {}/window.png and twin.png", straying,
+                     from.x, from.y, to.x, to.y, folder);
+}
+
+}  // namespace dolgaran

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/geometry.h"
+#include "support/camera.h"
+#include "support/virtual_display.h"
+
+namespace dolgaran {
+
+// Installs the game built beside the running test into `prefix`, as a player would. False if that fails.
+bool InstallGame(const std::string& prefix);
+
+// The installed `program`, run from another folder by a player with a home of their own and no sound card, on
+// `renderer` (empty for the one that the game picks). Each of `environment`, NAME=value, wins over these.
+std::vector<std::string> PlayCommand(const std::string& program, const std::string& home,
+                                     std::string_view renderer = "software",
+                                     const std::vector<std::string>& environment = {});
+
+// How far a pixel's channel may stray from a twin's, and how many pixels in a thousand may stray further.
+struct Tolerance {
+  int channel = 0;
+  int perThousand = 0;
+};
+constexpr Tolerance Exact{};
+// OpenGL rounds blends and filters in its own way, by a few steps and at the odd edge by more. The last step of a fade
+// moves every bright pixel by more than that, so a window still fading, which drops keys, is no match.
+constexpr Tolerance Blended{8, 1};
+
+// A real window read off its display, set beside a headless twin's picture of the moment that it must come to show.
+class WindowView {
+ public:
+  WindowView(const VirtualDisplay& display, Point corner, Tolerance tolerance = Exact)
+      : display(display), corner(corner), tolerance(tolerance) {}
+
+  // Whether the window shows `picture` from `from` up to `to`, both measured from the window's corner.
+  bool Shows(const Camera& picture, Point from, Point to) const;
+  // Waits that long for it.
+  bool WaitFor(const Camera& picture, Point from, Point to, std::chrono::steady_clock::duration patience) const;
+  // For a failure: writes what the window shows and the picture as PNGs to a folder that is kept, and says where and
+  // how many pixels stray.
+  std::string Evidence(const Camera& picture, Point from, Point to) const;
+
+  const VirtualDisplay& display;
+  Point corner;
+  Tolerance tolerance;
+
+ private:
+  int Straying(const std::vector<std::uint32_t>& pixels, const Camera& picture, Point from, Point to) const;
+};
+
+}  // namespace dolgaran
