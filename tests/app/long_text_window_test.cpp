@@ -62,19 +62,8 @@ class LongTextWindowTest : public testing::TestWithParam<Screen> {
     twin.Press(key);
   }
 
-  // Where the rest of the view moves on its own, only `part` of it is compared.
   testing::AssertionResult WindowShows(std::string_view text, std::optional<Rect> part = std::nullopt) {
-    constexpr int FooterTop = 445;  // The clocks differ.
-    twin.Step(40);
-    twin.WaitForText(text);
-    Camera camera(twin.data, letterbox.width, letterbox.height);
-    camera.Draw(twin.root);
-    const Rect compared = part.value_or(Rect{0, 0, ScreenWidth, FooterTop});
-    const Point from = letterbox.ToPixels({compared.x, compared.y});
-    const Point to = letterbox.ToPixels({compared.x + compared.width, compared.y + compared.height});
-    if (window.WaitFor(camera, from, to, 60s)) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "the window never showed the picture with " << text.substr(0, 40) << ": "
-                                       << window.Evidence(camera, from, to);
+    return window.ShowsTwin(twin, letterbox, text, part);
   }
 
   VirtualDisplay display{GetParam().width, GetParam().height};

@@ -110,23 +110,8 @@ class RealWindowTest : public testing::Test {
     twin.Click(position);
   }
 
-  // The twin is first given time to finish any slide or fade, and must then have that text on view. Where the rest of
-  // the view moves on its own, only `part` of it is compared.
   testing::AssertionResult WindowShows(std::string_view text, std::optional<Rect> part = std::nullopt) {
-    constexpr int FooterTop = 445;  // The clocks differ.
-    twin.Step(40);
-    twin.WaitForText(text);
-    Camera camera(twin.data, letterbox.width, letterbox.height);
-    camera.Draw(twin.root);
-    Point from{0, 0};
-    Point to{static_cast<float>(letterbox.width), letterbox.ToPixels({0, FooterTop}).y};
-    if (part) {
-      from = letterbox.ToPixels({static_cast<float>(part->x), static_cast<float>(part->y)});
-      to = letterbox.ToPixels({static_cast<float>(part->x + part->width), static_cast<float>(part->y + part->height)});
-    }
-    if (window.WaitFor(camera, from, to, 60s)) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "the window never showed the picture with " << text << ": "
-                                       << window.Evidence(camera, from, to);
+    return window.ShowsTwin(twin, letterbox, text, part);
   }
 
   TemporaryFolder prefix;

@@ -89,4 +89,23 @@ std::string WindowView::Evidence(const Camera& picture, Point from, Point to) co
                      from.x, from.y, to.x, to.y, folder);
 }
 
+testing::AssertionResult WindowView::ShowsTwin(GameDriver& twin, const Letterbox& letterbox, std::string_view text,
+                                               std::optional<Rect> part) const {
+  constexpr int FooterTop = 445;
+  constexpr int SettlingSteps = 40;
+  twin.Step(SettlingSteps);
+  twin.WaitForText(text);
+  Camera camera(twin.data, letterbox.width, letterbox.height);
+  camera.Draw(twin.root);
+  Point from{0, 0};
+  Point to{static_cast<float>(letterbox.width), letterbox.ToPixels({0, FooterTop}).y};
+  if (part) {
+    from = letterbox.ToPixels({static_cast<float>(part->x), static_cast<float>(part->y)});
+    to = letterbox.ToPixels({static_cast<float>(part->x + part->width), static_cast<float>(part->y + part->height)});
+  }
+  if (WaitFor(camera, from, to, std::chrono::minutes(1))) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the window never showed the picture with " << text.substr(0, 40) << ": "
+                                     << Evidence(camera, from, to);
+}
+
 }  // namespace dolgaran

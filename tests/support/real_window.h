@@ -1,12 +1,17 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/geometry.h"
+#include "host/sdl/letterbox.h"
 #include "support/camera.h"
+#include "support/game_driver.h"
 #include "support/virtual_display.h"
 
 namespace dolgaran {
@@ -43,6 +48,11 @@ class WindowView {
   // For a failure: writes what the window shows and the picture as PNGs to a folder that is kept, and says where and
   // how many pixels stray.
   std::string Evidence(const Camera& picture, Point from, Point to) const;
+  // The twin is first given time to finish any slide or fade, and must then have that text on view; then the window,
+  // drawn through `letterbox`, must come to show the twin's picture within a minute: all of it above the footer, whose
+  // clocks differ, or only `part` of the view where the rest moves on its own.
+  testing::AssertionResult ShowsTwin(GameDriver& twin, const Letterbox& letterbox, std::string_view text,
+                                     std::optional<Rect> part = std::nullopt) const;
 
   const VirtualDisplay& display;
   Point corner;
