@@ -64,7 +64,7 @@ void EnergyGaugeManager::SetPosition(int x, int y) {
     splitLine[tenth - 1].ChangePosition(tick);
     splitShadowLine[tenth - 1].ChangePosition(tick + Point{GaugeShadowWidth, 0});
   }
-  outline.Move(bar, y - 1, GaugeFrameLineWidth);
+  outline.Move(bar, y - 1);
 }
 
 }  // namespace dolgaran

@@ -4,6 +4,7 @@ namespace dolgaran {
 namespace {
 
 constexpr Point FrameMargin{5, 4};
+constexpr int FrameLineWidth = 3;
 
 Point FrameCorner(Rect bar) { return Point{bar.x, bar.y} - FrameMargin; }
 Point FrameSize(Rect bar) { return Point{bar.width, bar.height} + FrameMargin; }
@@ -19,16 +20,16 @@ GaugeFrame DrawGaugeFrame(Rect bar, int topShadowY, Canvas canvas) {
       Utility::DrawFillRect({bar.x + bar.width - Shadow, bar.y - Shadow}, sideSize, Colors::Black, canvas);
   outline.topLine =
       Utility::DrawFillRect({bar.x - Shadow, topShadowY}, {bar.width + 2 * Shadow, Shadow}, Colors::Black, canvas);
-  outline.frame = Utility::DrawRect(FrameCorner(bar), FrameSize(bar), GaugeFrameLineWidth, GaugeFrameColor, canvas);
+  outline.frame = Utility::DrawRect(FrameCorner(bar), FrameSize(bar), FrameLineWidth, GaugeFrameColor, canvas);
   return outline;
 }
 
-void GaugeFrame::Move(Rect bar, int topShadowY, float frameLineWidth) {
+void GaugeFrame::Move(Rect bar, int topShadowY) {
   constexpr int Shadow = GaugeShadowWidth;
   leftLine.ChangePosition({bar.x - Shadow, bar.y - Shadow});
   rightLine.ChangePosition({bar.x + bar.width - Shadow, bar.y - Shadow});
   topLine.ChangePosition({bar.x - Shadow, topShadowY});
-  Utility::UpdateDrawRect(frame, FrameCorner(bar), FrameSize(bar), frameLineWidth);
+  Utility::UpdateDrawRect(frame, FrameCorner(bar), FrameSize(bar), FrameLineWidth);
 }
 
 }  // namespace dolgaran

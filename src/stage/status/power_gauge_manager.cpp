@@ -95,8 +95,7 @@ void PowerGaugeManager::SetPosition(int x, int y) {
   underGaugeImage.ChangePosition({x, y});
   powerGaugeImage.ChangePosition({x, y});
   bottomLine.ChangePosition({x - Shadow, y + bar.height + Shadow});
-  // Resized by the frame's own thickness, as when it is first drawn: by the shadow's it would open at one corner.
-  outline.Move(bar, y - Shadow, GaugeFrameLineWidth);
+  outline.Move(bar, y - Shadow);
 }
 
 }  // namespace dolgaran
