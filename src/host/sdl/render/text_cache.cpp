@@ -105,11 +105,8 @@ const TextCache::Picture& TextCache::Get(const DrawItem& text) {
 }
 
 const Bitmap& TextCache::Part(const DrawItem& text, const SDL_Rect& part) {
-  auto found = parts.find(PartKey{KeyOf(text), {part.x, part.y, part.w, part.h}});
-  if (found == parts.end()) {
-    found =
-        parts.emplace(PartKey{KeyOf(text), {part.x, part.y, part.w, part.h}}, PartEntry{Rasterise(text, part)}).first;
-  }
+  const auto [found, isNew] = parts.try_emplace(PartKey{KeyOf(text), {part.x, part.y, part.w, part.h}});
+  if (isNew) found->second.bitmap = Rasterise(text, part);
   found->second.used = true;
   return found->second.bitmap;
 }
