@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "app/build_settings.h"
@@ -44,6 +43,7 @@ class StrangeFilesTest : public testing::Test {
   // The window opens at the view's own size, in the middle of the display.
   static constexpr int CornerX = (DisplayWidth - ScreenWidth) / 2;
   static constexpr int CornerY = (DisplayHeight - ScreenHeight) / 2;
+  static constexpr Clock::duration PanelPatience = 30s;
 
   static void SetUpTestSuite() {
     prefix = new TemporaryFolder;
@@ -80,37 +80,26 @@ class StrangeFilesTest : public testing::Test {
     const Clock::time_point launch = Clock::now();
     ChildProcess program(PlayCommand(prefix->Path() + "/bin/dolgaran", home.Path()));
     Start start;
-    if (WindowShows(twin, "please touch screen", titlePatience)) {
+    const Letterbox view(ScreenWidth, ScreenHeight);
+    const testing::AssertionResult title = window.ShowsTwin(twin, view, "please touch screen", {}, titlePatience);
+    if (title) {
       start.toTitle = Clock::now() - launch;
       for (const auto& [name, key] : {std::pair{"z", KeyCode::Z}, {"Down", KeyCode::DownArrow}}) {
         display.Xdotool({"key", name});
         twin.Press(key);
-        EXPECT_TRUE(WindowShows(twin, "ゲーム　ロード"));
+        EXPECT_TRUE(window.ShowsTwin(twin, view, "ゲーム　ロード", {}, PanelPatience));
       }
       display.Xdotool({"key", "Return"});
       twin.Press(KeyCode::Return);
-      EXPECT_TRUE(WindowShows(twin, SavedGameSummary));  // Beside the slots that read as empty.
+      // Beside the slots that read as empty.
+      EXPECT_TRUE(window.ShowsTwin(twin, view, SavedGameSummary, {}, PanelPatience));
     } else {
-      ADD_FAILURE() << "no title within " << Milliseconds(titlePatience);
+      ADD_FAILURE() << "no title within " << Milliseconds(titlePatience) << ": " << title.message();
     }
     start.peakMemory = program.PeakMemory();
     EXPECT_EQ(program.Stop(), 0);
     for (const auto& [file, fingerprint] : fingerprints) EXPECT_EQ(Fingerprint(file), fingerprint) << file;
     return start;
-  }
-
-  // The twin is first given time to finish any slide, and must then have that text on view.
-  bool WindowShows(GameDriver& twin, std::string_view text, Clock::duration patience = 30s) const {
-    constexpr int FooterTop = 445;  // The clocks differ.
-    twin.Step(40);
-    twin.WaitForText(text);
-    Camera camera(twin.data);
-    camera.Draw(twin.root);
-    const Point from{0, 0};
-    const Point to{ScreenWidth, FooterTop};
-    if (window.WaitFor(camera, from, to, patience)) return true;
-    ADD_FAILURE() << "the window never showed the picture with " << text << ": " << window.Evidence(camera, from, to);
-    return false;
   }
 
   static inline TemporaryFolder* prefix = nullptr;

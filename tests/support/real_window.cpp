@@ -90,7 +90,7 @@ std::string WindowView::Evidence(const Camera& picture, Point from, Point to) co
 }
 
 testing::AssertionResult WindowView::ShowsTwin(GameDriver& twin, const Letterbox& letterbox, std::string_view text,
-                                               std::optional<Rect> part) const {
+                                               std::optional<Rect> part, Clock::duration patience) const {
   constexpr int FooterTop = 445;
   constexpr int SettlingSteps = 40;
   twin.Step(SettlingSteps);
@@ -103,7 +103,7 @@ testing::AssertionResult WindowView::ShowsTwin(GameDriver& twin, const Letterbox
     from = letterbox.ToPixels({static_cast<float>(part->x), static_cast<float>(part->y)});
     to = letterbox.ToPixels({static_cast<float>(part->x + part->width), static_cast<float>(part->y + part->height)});
   }
-  if (WaitFor(camera, from, to, std::chrono::minutes(1))) return testing::AssertionSuccess();
+  if (WaitFor(camera, from, to, patience)) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "the window never showed the picture with " << text.substr(0, 40) << ": "
                                      << Evidence(camera, from, to);
 }

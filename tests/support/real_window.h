@@ -49,10 +49,11 @@ class WindowView {
   // how many pixels stray.
   std::string Evidence(const Camera& picture, Point from, Point to) const;
   // The twin is first given time to finish any slide or fade, and must then have that text on view; then the window,
-  // drawn through `letterbox`, must come to show the twin's picture within a minute: all of it above the footer, whose
-  // clocks differ, or only `part` of the view where the rest moves on its own.
+  // drawn through `letterbox`, must come to show the twin's picture within `patience`: all of it above the footer,
+  // whose clocks differ, or only `part` of the view where the rest moves on its own.
   testing::AssertionResult ShowsTwin(GameDriver& twin, const Letterbox& letterbox, std::string_view text,
-                                     std::optional<Rect> part = std::nullopt) const;
+                                     std::optional<Rect> part = std::nullopt,
+                                     std::chrono::steady_clock::duration patience = std::chrono::minutes(1)) const;
 
   const VirtualDisplay& display;
   Point corner;
