@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "frame/probe_screen.h"
 
 namespace dolgaran {
@@ -39,6 +41,30 @@ TEST_F(Saves, AShortOrImpossibleSlotReadsAsEmptyAndIsLeftAlone) {
   }
   game.Property().LoadSaveData(1);
   EXPECT_EQ(game.files.Read("savedata2.sav"), "") << "a missing slot is made, empty";
+}
+
+// A save kept on a drive that is not there yet reads as empty, and is still there once the drive is.
+TEST_F(Saves, ALinkInPlaceOfASlotOrTheOptionsIsNeverReplaced) {
+  const std::filesystem::path folder = game.files.Folder();
+  std::filesystem::create_directory(folder / "elsewhere");
+  game.files.Put("elsewhere/savedata3.sav", SaveData{.scenarioKbn = 505}.GetBytes());
+  const std::pair<std::string_view, std::string_view> links[] = {
+      {"optiondata.sav", "drive/optiondata.sav"},
+      {"savedata1.sav", "drive/savedata1.sav"},
+      {"savedata3.sav", "elsewhere/savedata3.sav"},
+  };
+  for (const auto& [name, target] : links) {
+    std::filesystem::remove(folder / name);
+    std::filesystem::create_symlink(folder / target, folder / name);
+  }
+
+  game.Start();
+  for (const int slot : {0, 1, 2}) game.Property().LoadSaveData(slot);
+  EXPECT_EQ(game.Property().saveData.scenarioKbn, 505);
+  for (const auto& [name, target] : links) {
+    std::error_code noLink;
+    EXPECT_EQ(std::filesystem::read_symlink(folder / name, noLink), folder / target) << name;
+  }
 }
 
 OptionData ChangedOptions() {

@@ -1,5 +1,6 @@
 #include "host/sdl/folder_files.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -84,6 +85,39 @@ TEST(FolderFiles, WhatIsNoFileOfTheGamesReadsAsNothingAtOnceAndIsLeftAsItWas) {
     // Saving replaces it, and never writes through it.
     ASSERT_TRUE(files.Write("slot", OldBytes));
     EXPECT_EQ(files.Read("slot"), OldBytes);
+  }
+}
+
+TEST(FolderFiles, MakesItsOwnDraftWhateverStandsAtItsNameAndNeverWritesThroughIt) {
+  for (const StrayFile kind : StrayFiles) {
+    for (const bool replaces : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} at the draft's name{}", NameOf(kind), replaces ? ", over an old file" : ""));
+      const TemporaryFolder folder;
+      const std::string stray = folder.Path() + "/slot.tmp";
+      FolderFiles files(folder.Path());
+      ASSERT_TRUE(files.Write("other", OldBytes));
+      if (replaces) {
+        ASSERT_TRUE(files.Write("slot", OldBytes));
+      }
+      MakeStrayFile(kind, stray, folder.Path() + "/other");
+      // With a reader at its far end, a FIFO opened for writing would not wait, and would take what was written.
+      const int reader = kind == StrayFile::Fifo ? open(stray.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+
+      if (kind == StrayFile::Folder) {
+        EXPECT_FALSE(files.Write("slot", "new")) << "a folder cannot be removed, and the write says so";
+        EXPECT_EQ(files.Read("slot"), replaces ? std::optional(OldBytes) : std::nullopt);
+      } else {
+        EXPECT_TRUE(files.Write("slot", "new"));
+        EXPECT_EQ(files.Read("slot"), "new");
+        EXPECT_FALSE(files.Exists("slot.tmp"));
+      }
+      EXPECT_EQ(files.Read("other"), OldBytes);
+      if (reader >= 0) {
+        char byte = 0;
+        EXPECT_LE(read(reader, &byte, 1), 0) << "written into the FIFO";
+        close(reader);
+      }
+    }
   }
 }
 

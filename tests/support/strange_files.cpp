@@ -21,6 +21,30 @@ std::string_view NameOf(StrangeFile kind) {
   return "?";
 }
 
+std::string_view NameOf(StrayFile kind) {
+  switch (kind) {
+    case StrayFile::Fifo: return "a FIFO";
+    case StrayFile::LinkToFile: return "a link to another file";
+    case StrayFile::SecondName: return "a second name of another file";
+    case StrayFile::DanglingLink: return "a link to nothing";
+    case StrayFile::LinkToFolder: return "a link to a folder";
+    case StrayFile::Folder: return "a folder";
+  }
+  return "?";
+}
+
+void MakeStrayFile(StrayFile kind, const std::string& file, const std::string& other) {
+  fs::remove(file);
+  switch (kind) {
+    case StrayFile::Fifo: MakeStrangeFile(StrangeFile::Fifo, file); break;
+    case StrayFile::LinkToFile: fs::create_symlink(other, file); break;
+    case StrayFile::SecondName: fs::create_hard_link(other, file); break;
+    case StrayFile::DanglingLink: fs::create_symlink(other + ".nowhere", file); break;
+    case StrayFile::LinkToFolder: fs::create_directory_symlink(fs::path(other).parent_path(), file); break;
+    case StrayFile::Folder: fs::create_directory(file); break;
+  }
+}
+
 void MakeStrangeFile(StrangeFile kind, const std::string& file) {
   constexpr std::uintmax_t HugeSize = std::uintmax_t{2} << 30;
   fs::remove(file);

@@ -12,9 +12,18 @@ enum class StrangeFile { Fifo, LinkToZeros, LinkToNoise, HugeSparseFile };
 inline constexpr std::array StrangeFiles{StrangeFile::Fifo, StrangeFile::LinkToZeros, StrangeFile::LinkToNoise,
                                          StrangeFile::HugeSparseFile};
 
+// What may stand at the name of a draft, left there by someone else. A link or a second name leads to another file of
+// the player's, or to a folder; a save may remove the stray, but never write through it nor wait on it.
+enum class StrayFile { Fifo, LinkToFile, SecondName, DanglingLink, LinkToFolder, Folder };
+inline constexpr std::array StrayFiles{StrayFile::Fifo,         StrayFile::LinkToFile,   StrayFile::SecondName,
+                                       StrayFile::DanglingLink, StrayFile::LinkToFolder, StrayFile::Folder};
+
 std::string_view NameOf(StrangeFile kind);
+std::string_view NameOf(StrayFile kind);
 // Puts one in place of the file, which may be missing. The sparse file costs no room on the disk.
 void MakeStrangeFile(StrangeFile kind, const std::string& file);
+// Puts one at `file`; a link or a second name leads to `other`, which must exist unless the link is to dangle.
+void MakeStrayFile(StrayFile kind, const std::string& file, const std::string& other);
 // All that a reader could change about the file itself: its kind, size, blocks, inode, times and a link's target.
 std::string Fingerprint(const std::string& file);
 

@@ -57,7 +57,12 @@ std::optional<std::string> ReadWholeFile(const std::string& file, std::size_t bo
 
 FolderFiles::FolderFiles(std::string folder, WriteCalls calls) : folder(std::move(folder)), calls(std::move(calls)) {}
 
-bool FolderFiles::Exists(std::string_view name) const { return access(FileOf(name).c_str(), F_OK) == 0; }
+// Anything at the name counts, a link that leads nowhere as much as a file: a slot kept on a drive that is not there
+// yet must not be replaced by an empty one.
+bool FolderFiles::Exists(std::string_view name) const {
+  struct stat status {};
+  return lstat(FileOf(name).c_str(), &status) == 0;
+}
 
 std::optional<std::string> FolderFiles::Read(std::string_view name) const {
   return ReadWholeFile(FileOf(name), MaxFileSize);
@@ -79,9 +84,19 @@ std::string FolderFiles::FileOf(std::string_view name) const {
   return folder.empty() ? std::string() : folder + '/' + std::string(name);
 }
 
-bool FolderFiles::WriteDraft(const std::string& draft, std::string_view bytes) {
+// The draft is always a file of the game's own making. Opening whatever stood at its name would write through a link
+// into another file, truncate a file that shares its name with another slot, or wait on a FIFO for a reader that
+// never comes, so something already there is removed (a link goes, not what it leads to) and the draft is made anew.
+int FolderFiles::CreateDraft(const std::string& draft) {
   constexpr mode_t OwnerOnly = 0600;  // The options file holds the player's ranking id.
-  const int descriptor = calls.open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, OwnerOnly);
+  constexpr int Fresh = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  const int descriptor = calls.open(draft.c_str(), Fresh, OwnerOnly);
+  if (descriptor >= 0 || errno != EEXIST || unlink(draft.c_str()) != 0) return descriptor;
+  return calls.open(draft.c_str(), Fresh, OwnerOnly);
+}
+
+bool FolderFiles::WriteDraft(const std::string& draft, std::string_view bytes) {
+  const int descriptor = CreateDraft(draft);
   if (descriptor < 0) return false;
   while (!bytes.empty()) {
     const ssize_t count = calls.write(descriptor, bytes.data(), bytes.size());

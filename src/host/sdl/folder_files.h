@@ -26,8 +26,8 @@ struct WriteCalls {
   std::function<int(const char*, const char*)> rename = std::rename;
 };
 
-// The player's files in a folder on disk. A write goes to a draft, which is synced and then renamed over the old
-// file, so a crash at any moment leaves the old file or the new one.
+// The player's files in a folder on disk. A write goes to a draft that it creates itself, which is synced and then
+// renamed over the old file, so a crash at any moment leaves the old file or the new one, and at most one draft.
 class FolderFiles final : public Files {
  public:
   // The options, the largest file the game writes, take under 200 bytes. Anything far larger is not the game's.
@@ -42,6 +42,7 @@ class FolderFiles final : public Files {
 
  private:
   std::string FileOf(std::string_view name) const;
+  int CreateDraft(const std::string& draft);
   bool WriteDraft(const std::string& draft, std::string_view bytes);
   void SyncFolder();
 
