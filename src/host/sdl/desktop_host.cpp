@@ -6,17 +6,12 @@
 #include <thread>
 
 #include "host/sdl/frame_pacer.h"
+#include "host/sdl/player_folder.h"
 
 namespace dolgaran {
 namespace {
 
 FramePacer::Time Now() { return std::chrono::steady_clock::now().time_since_epoch(); }
-
-// Empty when there is none to be had: the game still plays, and says so when it cannot save.
-std::string PlayerFolder() {
-  const Handle<char, SDL_free> folder(SDL_GetPrefPath("Corvellan", "Dolgaran"));
-  return folder ? folder.get() : "";
-}
 
 // The ranking id comes from these dice, so their seed must not be guessable.
 std::uint64_t FreshSeed() {
@@ -36,7 +31,8 @@ DesktopHost::Library::Library() {
 
 DesktopHost::Library::~Library() { SDL_Quit(); }
 
-DesktopHost::DesktopHost() : files(PlayerFolder()), random(FreshSeed()) {}
+// Without a player's folder the game still plays, and says so when it cannot save.
+DesktopHost::DesktopHost() : files(MakePlayerFolder()), random(FreshSeed()) {}
 
 void DesktopHost::Run(const std::function<void(const InputSnapshot&)>& step) {
   // What the game loaded at start-up waits until it is drawn: the title needs little of it.
