@@ -102,6 +102,25 @@ class StrangeFilesTest : public testing::Test {
     return start;
   }
 
+  // The player's folder in `home`, with a game saved in slot 3.
+  static std::string SavesIn(const TemporaryFolder& home) {
+    const std::string saves = home.Path() + "/Corvellan/Dolgaran";
+    fs::create_directories(saves);
+    EXPECT_TRUE(FolderFiles(saves).Write(GameProperty::SaveDataFile[2], SavedGame.GetBytes()));
+    return saves;
+  }
+
+  // Starts the game, and leaves it once the title shows, within `patience`.
+  void StartAndLeave(const TemporaryFolder& home, Clock::duration patience) {
+    GameDriver twin;
+    twin.settings = BuildSettings();
+    twin.PutSlot(2, SavedGame);
+    twin.Start();
+    ChildProcess program(PlayCommand(prefix->Path() + "/bin/dolgaran", home.Path()));
+    EXPECT_TRUE(window.ShowsTwin(twin, Letterbox(ScreenWidth, ScreenHeight), "please touch screen", {}, patience));
+    EXPECT_EQ(program.Stop(), 0);
+  }
+
   static inline TemporaryFolder* prefix = nullptr;
   VirtualDisplay display{DisplayWidth, DisplayHeight};
   WindowView window{display, {CornerX, CornerY}};
@@ -125,6 +144,39 @@ TEST_F(StrangeFilesTest, NoneHoldsUpTheTitleOrItsLoadPanelFillsTheMemoryOrIsChan
       if (HasFailure()) FAIL() << Milliseconds(good.toTitle) << " to the title with good files";
     }
   }
+}
+
+// At start the game writes each of its files that is missing. Whatever stands at the name of that write's draft, and
+// whatever that leads to, is not written through, and nothing there holds the title up.
+TEST_F(StrangeFilesTest, NothingAtTheDraftsNamesHoldsUpTheTitleOrIsWrittenThrough) {
+  constexpr std::string_view Settings = "alias ls='ls -F'\n";
+  for (const StrayFile kind : StrayFiles) {
+    SCOPED_TRACE(NameOf(kind));
+    const TemporaryFolder home;
+    const std::string saves = SavesIn(home);
+    const std::string lastSlot = fmt::format("{}/{}", saves, GameProperty::SaveDataFile[2]);
+    const std::string outside = home.Path() + "/.bashrc";
+    ASSERT_TRUE(FolderFiles(home.Path()).Write(".bashrc", Settings));
+    MakeStrayFile(kind, fmt::format("{}/{}.tmp", saves, GameProperty::OptionDataFile), outside);
+    for (const std::string_view slot : {GameProperty::SaveDataFile[0], GameProperty::SaveDataFile[1]}) {
+      MakeStrayFile(kind, fmt::format("{}/{}.tmp", saves, slot), lastSlot);
+    }
+
+    StartAndLeave(home, 3s);
+    EXPECT_EQ(ReadWholeFile(lastSlot), SavedGame.GetBytes());
+    EXPECT_EQ(ReadWholeFile(outside), Settings);
+    EXPECT_FALSE(fs::exists(outside + ".nowhere")) << "made where a link to nothing leads";
+    if (HasFailure()) return;
+  }
+}
+
+// A slot kept on a drive that is not there yet reads as empty, and the link stays for when it is.
+TEST_F(StrangeFilesTest, ALinkToNothingInPlaceOfASlotIsStillThereAfterAStart) {
+  const TemporaryFolder home;
+  const std::string slot = fmt::format("{}/{}", SavesIn(home), GameProperty::SaveDataFile[0]);
+  fs::create_symlink("/media/drive/savedata1.sav", slot);
+  StartAndLeave(home, 3s);
+  EXPECT_TRUE(fs::is_symlink(slot));
 }
 
 }  // namespace

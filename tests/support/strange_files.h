@@ -22,7 +22,8 @@ std::string_view NameOf(StrangeFile kind);
 std::string_view NameOf(StrayFile kind);
 // Puts one in place of the file, which may be missing. The sparse file costs no room on the disk.
 void MakeStrangeFile(StrangeFile kind, const std::string& file);
-// Puts one at `file`; a link or a second name leads to `other`, which must exist unless the link is to dangle.
+// Puts one at `file`. A link or a second name leads to `other`, a link to nothing to `other` + ".nowhere", and a link
+// to a folder to the folder that holds `other`.
 void MakeStrayFile(StrayFile kind, const std::string& file, const std::string& other);
 // All that a reader could change about the file itself: its kind, size, blocks, inode, times and a link's target.
 std::string Fingerprint(const std::string& file);
