@@ -100,9 +100,7 @@ class SelfSignedServer {
       ++answered;
       response.body = "1";
     });
-    port = server->bind_to_any_port(Address);
-    thread = std::jthread([this] { server->listen_after_bind(); });
-    while (!server->is_running()) std::this_thread::yield();
+    port = Serve(*server, Address, thread);
   }
   ~SelfSignedServer() { server->stop(); }
 
@@ -117,7 +115,9 @@ TEST(CurlHttp, RefusesACertificateThatNobodyVouchesFor) {
   SelfSignedServer server;
   httplib::SSLClient trusting(SelfSignedServer::Address, server.port);
   trusting.enable_server_certificate_verification(false);
-  ASSERT_EQ(trusting.Post("/", "a=1", "application/x-www-form-urlencoded")->body, "1") << "the server itself works";
+  const httplib::Result answer = trusting.Post("/", "a=1", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(answer) << "the server cannot be reached: " << httplib::to_string(answer.error());
+  ASSERT_EQ(answer->body, "1") << "the server itself works";
 
   const HttpReply reply = Post(fmt::format("https://{}:{}/ranking", SelfSignedServer::Address, server.port));
   EXPECT_EQ(reply.outcome, HttpOutcome::NetworkError);
