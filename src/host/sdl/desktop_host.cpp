@@ -36,6 +36,12 @@ DesktopHost::Library::Library() {
 
 DesktopHost::Library::~Library() { SDL_Quit(); }
 
+DataFolder DesktopHost::CheckedDataFolder() {
+  DataFolder data;
+  data.CheckFiles();
+  return data;
+}
+
 DesktopHost::DesktopHost() : files(PlayerFolder()), random(FreshSeed()) {}
 
 void DesktopHost::Run(const std::function<void(const InputSnapshot&)>& step) {
