@@ -240,6 +240,13 @@ TEST(Trouble, ADamagedInstallNamesTheFileAndFailsBeforeItsWindow) {
   const std::vector<Harm> harms{
       {"the font cut in half", font, cutInHalf},
       {"the map picture deleted", "Image/movemap.png", [](const fs::path& file) { fs::remove(file); }},
+      // A packager's link to the system's copy may lead to a file of any size, but it must still draw.
+      {"the font linked to a copy cut in half", font,
+       [&](const fs::path& file) {
+         fs::rename(file, file.string() + ".system");
+         cutInHalf(file.string() + ".system");
+         fs::create_symlink(file.string() + ".system", file);
+       }},
   };
   for (const Harm& harm : harms) {
     SCOPED_TRACE(harm.name);

@@ -39,6 +39,7 @@ DesktopHost::Library::~Library() { SDL_Quit(); }
 DataFolder DesktopHost::CheckedDataFolder() {
   DataFolder data;
   data.CheckFiles();
+  TextCache::CheckFont(data.Locate(FontPath, "ttf"));
   return data;
 }
 

@@ -32,7 +32,7 @@ class DesktopHost {
     ~Library();
   };
 
-  // Throws, naming the file, unless every file of the data is in place.
+  // Throws, naming the file, unless every file of the data is in place and the font draws.
   static DataFolder CheckedDataFolder();
   void PumpEvents();
 

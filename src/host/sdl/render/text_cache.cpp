@@ -1,6 +1,7 @@
 #include "host/sdl/render/text_cache.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "host/sdl/render/stamp.h"
@@ -68,10 +69,41 @@ void DrawLinePart(TTF_Font* font, std::string_view line, SDL_Color ink, int shif
   SDL_BlitSurface(drawn.get(), nullptr, &target, &to);
 }
 
+// Whether any pixel of the picture shows.
+bool HasInk(SDL_Surface& surface) {
+  if (SDL_LockSurface(&surface) != 0) return false;
+  bool ink = false;
+  for (int y = 0; y < surface.h && !ink; ++y) {
+    const auto* row = static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    for (int x = 0; x < surface.w && !ink; ++x) {
+      Uint32 pixel = 0;
+      std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * surface.format->BytesPerPixel,
+                  surface.format->BytesPerPixel);
+      Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+      SDL_GetRGBA(pixel, surface.format, &red, &green, &blue, &alpha);
+      ink = alpha != 0;
+    }
+  }
+  SDL_UnlockSurface(&surface);
+  return ink;
+}
+
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile) : renderer(renderer), fontFile(std::move(fontFile)) {
   if (TTF_Init() != 0) ThrowSdlError("start the font engine");
+}
+
+void TextCache::CheckFont(const std::string& fontFile) {
+  constexpr int Size = 22;
+  constexpr SDL_Color White{255, 255, 255, 255};
+  if (TTF_Init() != 0) ThrowSdlError("start the font engine");
+  const struct Engine {
+    ~Engine() { TTF_Quit(); }
+  } engine;
+  const Handle<TTF_Font, TTF_CloseFont> font(TTF_OpenFont(fontFile.c_str(), Size));
+  const SurfaceHandle drawn(font ? TTF_RenderUTF8_Blended(font.get(), "ドルガラン", White) : nullptr);
+  if (!drawn || !HasInk(*drawn)) throw std::runtime_error("damaged asset: " + fontFile + " (draws no text)");
 }
 
 TextCache::~TextCache() {

@@ -24,6 +24,10 @@ class TextCache {
   };
 
   TextCache(SDL_Renderer* renderer, std::string fontFile);
+  // Throws, naming the file, unless the font opens and draws the game's name: a font that was cut short may still
+  // open, and then draw every text blank.
+  static void CheckFont(const std::string& fontFile);
+
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
