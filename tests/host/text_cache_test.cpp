@@ -73,5 +73,84 @@ TEST(TextCache, ItsCheckOfTheFontNamesAFontThatDrawsNoText) {
   }
 }
 
+// What SDL logs while it lives.
+class LogRecorder {
+ public:
+  LogRecorder() { SDL_LogSetOutputFunction(&Record, &lines); }
+  ~LogRecorder() { SDL_LogSetOutputFunction(defaultOutput, defaultData); }
+  LogRecorder(const LogRecorder&) = delete;
+  LogRecorder& operator=(const LogRecorder&) = delete;
+
+  std::vector<std::string> lines;
+
+ private:
+  static void Record(void* lines, int, SDL_LogPriority, const char* message) {
+    static_cast<std::vector<std::string>*>(lines)->emplace_back(message);
+  }
+
+  SDL_LogOutputFunction defaultOutput = [] {
+    SDL_LogOutputFunction output = nullptr;
+    SDL_LogGetOutputFunction(&output, nullptr);
+    return output;
+  }();
+  void* defaultData = [] {
+    void* data = nullptr;
+    SDL_LogGetOutputFunction(nullptr, &data);
+    return data;
+  }();
+};
+
+DrawItem Text(std::string text) {
+  return {.kbn = NodeKbn::Text, .color = Colors::White, .text = std::move(text), .textSize = 22};
+}
+
+// A failed text is missing from the view: it is told once, not for every text and frame, and not at all for a text
+// that has no width. Texts are drawn whole, or only where they are seen when too large for one picture.
+TEST(TextCache, ATextThatCannotBeDrawnIsToldOnceWithItsSizeAndWhy) {
+  const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
+  const RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  const TemporaryFolder folder;
+  const std::string broken = folder.Path() + "/font.ttf";
+  fs::copy_file(GameFont, broken);
+  BreakOutlines(broken);
+  const std::string longRow(4000, 'W');
+  struct Drawing {
+    std::string_view name;
+    std::function<void(TextCache& texts, int frame)> draw;
+    std::string told;  // The start of the text that is told of.
+  };
+  const std::vector<Drawing> drawings{
+      {"whole",
+       [](TextCache& texts, int) {
+         for (const char* text : {"ゲーム　スタート", "please touch screen", "", "\n"}) texts.Get(Text(text));
+       },
+       "\"ゲーム　スタート\""},
+      {"in part",
+       [&](TextCache& texts, int frame) {
+         texts.Part(Text(longRow), SDL_Rect{1000 + 100 * frame, 0, 200, 30});
+       },
+       fmt::format("\"{}\"...", longRow.substr(0, 20))},
+  };
+  ASSERT_FALSE(TextCache(renderer.get(), GameFont).Get(Text(longRow)).whole);
+  for (const Drawing& drawing : drawings) {
+    SCOPED_TRACE(drawing.name);
+    for (const bool good : {true, false}) {
+      const LogRecorder log;
+      TextCache texts(renderer.get(), good ? GameFont : broken);
+      for (int frame = 0; frame < 3; ++frame) {
+        drawing.draw(texts, frame);
+        texts.EndFrame();
+      }
+      if (good) {
+        EXPECT_THAT(log.lines, testing::IsEmpty());
+      } else {
+        ASSERT_EQ(log.lines.size(), 1U);
+        EXPECT_THAT(log.lines[0],
+                    testing::AllOf(HasSubstr("size 22"), HasSubstr(drawing.told), HasSubstr("Couldn't find glyph")));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dolgaran
