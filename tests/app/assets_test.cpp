@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "events/script_reader.h"
@@ -70,6 +71,27 @@ TEST_F(Assets, EveryPictureDecodes) {
   for (const std::string& path : paths) {
     EXPECT_NO_THROW(EXPECT_TRUE(SurfaceHandle(IMG_Load(game.data.Locate(path, "png").c_str()))) << path);
   }
+}
+
+// The list is read off the data folder once every other asset is made: it must hold all that the game loads.
+TEST_F(Assets, TheListOfTheDataHoldsEveryFileTheGameLoadsAndTheBuiltFolderMatchesIt) {
+  EXPECT_NO_THROW(game.data.CheckFiles());
+  const std::filesystem::path folder =
+      std::filesystem::path(game.data.Locate(FontPath, "ttf")).parent_path().parent_path();
+  std::ifstream manifest(folder / DataFolder::ManifestName);
+  std::set<std::string> listed;
+  std::string size, path;
+  while (manifest >> size >> path) listed.insert(path);
+
+  std::set<std::string> loaded{std::string(FontPath) + ".ttf"};
+  for (const std::string& picture : PathsInSources("Image")) loaded.insert(picture + ".png");
+  for (const std::string& sound : PathsInSources("Audio")) loaded.insert(sound + ".ogg");
+  for (const auto& script : std::filesystem::recursive_directory_iterator(DOLGARAN_SOURCE_DIR "/assets/scripts")) {
+    if (script.path().extension() == ".txt") {
+      loaded.insert("Data/Event/" + script.path().lexically_relative(DOLGARAN_SOURCE_DIR "/assets/scripts").string());
+    }
+  }
+  for (const std::string& file : loaded) EXPECT_TRUE(listed.contains(file)) << file;
 }
 
 TEST_F(Assets, EveryTuneAndSoundPlays) {

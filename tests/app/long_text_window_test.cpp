@@ -1,8 +1,6 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "app/build_settings.h"
@@ -16,7 +14,6 @@
 namespace dolgaran {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 std::string Repeated(std::string_view piece, int count) {
@@ -47,9 +44,7 @@ class LongTextWindowTest : public testing::TestWithParam<Screen> {
  protected:
   void Launch() {
     ASSERT_TRUE(InstallGame(prefix.Path()));
-    const fs::path script = prefix.Path() + "/share/dolgaran/" + ScriptPath(0) + ".txt";
-    fs::remove(script);
-    std::ofstream(script) << Opening;
+    ASSERT_TRUE(ReplaceInstalledFile(prefix.Path(), ScriptPath(0) + ".txt", Opening));
     program.emplace(PlayCommand(prefix.Path() + "/bin/dolgaran", home.Path(), GetParam().renderer));
     scripts.Write(0, Opening);
     twin.settings = BuildSettings();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "app/build_settings.h"
@@ -225,6 +226,42 @@ TEST(Trouble, WithoutItsAssetsTheGameNamesTheMissingFileAndFails) {
   ChildProcess program(PlayCommand(home.Path() + "/dolgaran", home.Path()));
   EXPECT_THAT(program.ReadLine(), HasSubstr("missing asset: " + home.Path()));
   EXPECT_EQ(program.Wait(), 1);
+}
+
+// Found before the window opens: the game is given no display, and one that went on would say that it has none.
+TEST(Trouble, ADamagedInstallNamesTheFileAndFailsBeforeItsWindow) {
+  const std::string font = std::string(FontPath) + ".ttf";
+  const auto cutInHalf = [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); };
+  struct Harm {
+    std::string_view name;
+    std::string path;
+    std::function<void(const fs::path& file)> harm;
+  };
+  const std::vector<Harm> harms{
+      {"the font cut in half", font, cutInHalf},
+      {"the map picture deleted", "Image/movemap.png", [](const fs::path& file) { fs::remove(file); }},
+      // A packager's link to the system's copy may lead to a file of any size, but it must still draw.
+      {"the font linked to a copy cut in half", font,
+       [&](const fs::path& file) {
+         fs::rename(file, file.string() + ".system");
+         cutInHalf(file.string() + ".system");
+         fs::create_symlink(file.string() + ".system", file);
+       }},
+  };
+  for (const Harm& harm : harms) {
+    SCOPED_TRACE(harm.name);
+    const TemporaryFolder prefix;
+    const TemporaryFolder home;
+    ASSERT_TRUE(InstallGame(prefix.Path()));
+    const std::string file = prefix.Path() + "/bin/../share/dolgaran/" + harm.path;
+    harm.harm(file);
+    std::vector<std::string> command = PlayCommand(prefix.Path() + "/bin/dolgaran", home.Path());
+    command.insert(command.begin() + 1, "--unset=DISPLAY");
+    ChildProcess program(command);
+    EXPECT_THAT(program.ReadLine(), testing::AllOf(testing::StartsWith("dolgaran: "), HasSubstr("asset: " + file)));
+    EXPECT_EQ(program.ReadLine(), "");
+    EXPECT_EQ(program.Wait(), 1);
+  }
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "host/sdl/data_folder.h"
+#include "host/sdl/folder_files.h"
 #include "host/sdl/sdl_handles.h"
 #include "support/child_process.h"
 
@@ -19,6 +22,21 @@ using Clock = std::chrono::steady_clock;
 bool InstallGame(const std::string& prefix) {
   const fs::path buildFolder = fs::read_symlink("/proc/self/exe").parent_path();
   return ChildProcess({"cmake", "--install", buildFolder, "--prefix", prefix}).Wait() == 0;
+}
+
+bool ReplaceInstalledFile(const std::string& prefix, std::string_view path, std::string_view bytes) {
+  const fs::path folder = prefix + "/share/dolgaran";
+  const fs::path manifest = folder / DataFolder::ManifestName;
+  std::string list = ReadWholeFile(manifest).value_or("");
+  const std::string ending = fmt::format(" {}\n", path);
+  const std::size_t end = list.find(ending);
+  if (end == std::string::npos) return false;
+  const std::size_t start = list.rfind('\n', end) + 1;
+  list.replace(start, end - start, std::to_string(bytes.size()));
+  fs::remove(folder / path);
+  std::ofstream(folder / path) << bytes;
+  std::ofstream(manifest) << list;
+  return true;
 }
 
 std::vector<std::string> PlayCommand(const std::string& program, const std::string& home, std::string_view renderer,

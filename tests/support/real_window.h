@@ -19,6 +19,10 @@ namespace dolgaran {
 // Installs the game built beside the running test into `prefix`, as a player would. False if that fails.
 bool InstallGame(const std::string& prefix);
 
+// Puts `bytes` in place of the installed game's data file at `path`, as a modder would, and gives it its new size in
+// the list of the data. False if the list does not have it.
+bool ReplaceInstalledFile(const std::string& prefix, std::string_view path, std::string_view bytes);
+
 // The installed `program`, run from another folder by a player with a home of their own and no sound card, on
 // `renderer` (empty for the one that the game picks). Each of `environment`, NAME=value, wins over these.
 std::vector<std::string> PlayCommand(const std::string& program, const std::string& home,

@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <cstdint>
+
 #include "host/sdl/folder_files.h"
 #include "host/sdl/sdl_handles.h"
 
@@ -12,6 +15,8 @@ namespace {
 
 // The longest script the game ships is about 2 KB.
 constexpr std::size_t MaxScriptSize = 1024 * 1024;
+// The list of some 250 files is about 10 KB.
+constexpr std::size_t MaxManifestSize = 1024 * 1024;
 
 bool IsReadable(const std::string& file) { return access(file.c_str(), R_OK) == 0; }
 
@@ -42,6 +47,43 @@ Picture MeasurePicture(std::string_view path, const std::string& file) {
   return {std::string(path), width, height};
 }
 
+[[noreturn]] void ThrowDamaged(const std::string& file, std::string_view why) {
+  throw std::runtime_error(fmt::format("damaged asset: {} ({})", file, why));
+}
+
+// One stat for a file as it is installed, two where a link stands in for it.
+void CheckFile(const std::string& file, std::optional<std::uintmax_t> size) {
+  struct stat status {};
+  if (lstat(file.c_str(), &status) != 0) throw std::runtime_error("missing asset: " + file);
+  const bool linked = S_ISLNK(status.st_mode);
+  if (linked && stat(file.c_str(), &status) != 0) {
+    throw std::runtime_error(fmt::format("missing asset: {} (its link leads nowhere)", file));
+  }
+  if (!S_ISREG(status.st_mode)) ThrowDamaged(file, "not a plain file");
+  if (status.st_size == 0) ThrowDamaged(file, "empty");
+  const auto bytes = static_cast<std::uintmax_t>(status.st_size);
+  if (size && !linked && bytes != *size) ThrowDamaged(file, fmt::format("{} bytes, not {}", bytes, *size));
+  if (!IsReadable(file)) throw std::runtime_error("unreadable asset: " + file);
+}
+
+// Takes the line at the start of `text`, without its end.
+std::optional<std::string_view> TakeLine(std::string_view& text) {
+  const std::size_t end = text.find('\n');
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::string_view line = text.substr(0, end);
+  text.remove_prefix(end + 1);
+  return line;
+}
+
+// A number in decimal that the line starts with, then a space; the rest of the line is left in it.
+std::optional<std::uintmax_t> TakeNumber(std::string_view& line) {
+  std::uintmax_t number = 0;
+  const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), number);
+  if (error != std::errc{} || end == line.data() + line.size() || *end != ' ') return std::nullopt;
+  line.remove_prefix(static_cast<std::size_t>(end - line.data()) + 1);
+  return number;
+}
+
 }  // namespace
 
 DataFolder::DataFolder() : DataFolder(FindFolder()) {}
@@ -64,6 +106,27 @@ std::string DataFolder::Locate(std::string_view path, std::string_view extension
   std::string file = FileOf(path, extension);
   if (!IsReadableFile(file)) throw std::runtime_error("missing asset: " + file);
   return file;
+}
+
+void DataFolder::CheckFiles() const {
+  const std::string manifest = fmt::format("{}/{}", folder, ManifestName);
+  CheckFile(manifest, std::nullopt);
+  const std::optional<std::string> read = ReadWholeFile(manifest, MaxManifestSize);
+  if (!read) ThrowDamaged(manifest, "cannot be read whole");
+
+  // "N files", then N lines of "SIZE PATH", each ended: a list that was cut short is told from a short list.
+  std::string_view text = *read;
+  std::optional<std::string_view> line = TakeLine(text);
+  const std::optional<std::uintmax_t> count = line ? TakeNumber(*line) : std::nullopt;
+  if (!count || *line != "files") ThrowDamaged(manifest, "no count of files on line 1");
+  for (std::uintmax_t entry = 1; entry <= *count; ++entry) {
+    line = TakeLine(text);
+    if (!line) ThrowDamaged(manifest, fmt::format("{} of {} files listed", entry - 1, *count));
+    const std::optional<std::uintmax_t> size = TakeNumber(*line);
+    if (!size || line->empty()) ThrowDamaged(manifest, fmt::format("line {} unreadable", entry + 1));
+    CheckFile(fmt::format("{}/{}", folder, *line), size);
+  }
+  if (!text.empty()) ThrowDamaged(manifest, fmt::format("more than {} files listed", *count));
 }
 
 std::string DataFolder::FileOf(std::string_view path, std::string_view extension) const {

@@ -24,6 +24,14 @@ class DataFolder final : public Resources {
   // The file of a resource. Throws when it is missing or is no plain file.
   std::string Locate(std::string_view path, std::string_view extension) const;
 
+  // The list of every file of the data with its size, which the asset build writes (assets/list_files.cmake).
+  static constexpr std::string_view ManifestName = "manifest.txt";
+  // Throws, naming the first file that is wrong, unless the list reads well and each file on it is there, readable,
+  // a plain file, not empty, and of the size listed. A damaged install is then found at start-up, not when the map
+  // opens or a tune starts. A link may lead to a file of any size: a packager links the font and the licences to the
+  // system's own copies, which are updated apart from the game.
+  void CheckFiles() const;
+
   // From now on, tells of each picture that is loaded afresh.
   void SetLoadObserver(std::function<void(const Texture&)> observer) { loadObserver = std::move(observer); }
 

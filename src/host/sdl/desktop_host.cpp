@@ -31,6 +31,13 @@ DesktopHost::Library::Library() {
 
 DesktopHost::Library::~Library() { SDL_Quit(); }
 
+DataFolder DesktopHost::CheckedDataFolder() {
+  DataFolder data;
+  data.CheckFiles();
+  TextCache::CheckFont(data.Locate(FontPath, "ttf"));
+  return data;
+}
+
 // Without a player's folder the game still plays, and says so when it cannot save.
 DesktopHost::DesktopHost() : files(MakePlayerFolder()), random(FreshSeed()) {}
 

@@ -32,10 +32,13 @@ class DesktopHost {
     ~Library();
   };
 
+  // Throws, naming the file, unless every file of the data is in place and the font draws.
+  static DataFolder CheckedDataFolder();
   void PumpEvents();
 
   Library library;
-  DataFolder data;
+  // Checked before the window opens: a damaged install stops at once, naming the file.
+  DataFolder data = CheckedDataFolder();
   Window window{data};
   SdlInput input;
   SdlAudio audio{data};

@@ -1,7 +1,10 @@
 #include "host/sdl/render/text_cache.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "host/sdl/render/stamp.h"
 
@@ -21,18 +24,24 @@ std::vector<std::string_view> Lines(std::string_view text) {
   }
 }
 
-int Width(TTF_Font* font, std::string_view line) {
+// Nothing when a glyph of the line will not load.
+std::optional<int> Width(TTF_Font* font, std::string_view line) {
   int width = 0;
-  TTF_SizeUTF8(font, std::string(line).c_str(), &width, nullptr);
+  if (TTF_SizeUTF8(font, std::string(line).c_str(), &width, nullptr) != 0) return std::nullopt;
   return width;
 }
 
-// What rasterising the whole would make: the lines one under another, as wide as the widest.
-SDL_Point Measure(TTF_Font* font, std::string_view text) {
+// What rasterising the whole would make: the lines one under another, as wide as the widest. Nothing when a line
+// cannot be measured.
+std::optional<SDL_Point> Measure(TTF_Font* font, std::string_view text) {
   const std::vector<std::string_view> lines = Lines(text);
   int width = 0;
-  for (const std::string_view line : lines) width = std::max(width, Width(font, line));
-  return {width, TTF_FontHeight(font) + (static_cast<int>(lines.size()) - 1) * TTF_FontLineSkip(font)};
+  for (const std::string_view line : lines) {
+    const std::optional<int> lineWidth = Width(font, line);
+    if (!lineWidth) return std::nullopt;
+    width = std::max(width, *lineWidth);
+  }
+  return SDL_Point{width, TTF_FontHeight(font) + (static_cast<int>(lines.size()) - 1) * TTF_FontLineSkip(font)};
 }
 
 // The bytes that the first `count` characters take.
@@ -55,23 +64,57 @@ int CharactersWithin(TTF_Font* font, std::string_view line, int pixels) {
 }
 
 // Puts what of one line falls between `left` and `right` on `target`, with the line's start `shift` pixels left of
-// the target's edge and its top at `top`.
-void DrawLinePart(TTF_Font* font, std::string_view line, SDL_Color ink, int shift, int top, SDL_Surface& target) {
+// the target's edge and its top at `top`. False when it could not be drawn.
+bool DrawLinePart(TTF_Font* font, std::string_view line, SDL_Color ink, int shift, int top, SDL_Surface& target) {
   const std::size_t first = Bytes(line, std::max(0, CharactersWithin(font, line, shift) - SpareCharacters));
-  const int start = Width(font, line.substr(0, first));
+  const std::optional<int> start = Width(font, line.substr(0, first));
+  if (!start) return false;
   line.remove_prefix(first);
-  line = line.substr(0, Bytes(line, CharactersWithin(font, line, shift - start + target.w) + 2 * SpareCharacters));
+  line = line.substr(0, Bytes(line, CharactersWithin(font, line, shift - *start + target.w) + 2 * SpareCharacters));
   const SurfaceHandle drawn(TTF_RenderUTF8_Blended(font, std::string(line).c_str(), ink));
-  if (!drawn) return;
+  // Nor is there a picture of what has no width.
+  if (!drawn) return Width(font, line) == 0;
   SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);
-  SDL_Rect to{start - shift, top, drawn->w, drawn->h};
+  SDL_Rect to{*start - shift, top, drawn->w, drawn->h};
   SDL_BlitSurface(drawn.get(), nullptr, &target, &to);
+  return true;
+}
+
+// Whether any pixel of the picture shows.
+bool HasInk(SDL_Surface& surface) {
+  if (SDL_LockSurface(&surface) != 0) return false;
+  bool ink = false;
+  for (int y = 0; y < surface.h && !ink; ++y) {
+    const auto* row = static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    for (int x = 0; x < surface.w && !ink; ++x) {
+      Uint32 pixel = 0;
+      std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * surface.format->BytesPerPixel,
+                  surface.format->BytesPerPixel);
+      Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+      SDL_GetRGBA(pixel, surface.format, &red, &green, &blue, &alpha);
+      ink = alpha != 0;
+    }
+  }
+  SDL_UnlockSurface(&surface);
+  return ink;
 }
 
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile) : renderer(renderer), fontFile(std::move(fontFile)) {
   if (TTF_Init() != 0) ThrowSdlError("start the font engine");
+}
+
+void TextCache::CheckFont(const std::string& fontFile) {
+  constexpr int Size = 22;
+  constexpr SDL_Color White{255, 255, 255, 255};
+  if (TTF_Init() != 0) ThrowSdlError("start the font engine");
+  const struct Engine {
+    ~Engine() { TTF_Quit(); }
+  } engine;
+  const Handle<TTF_Font, TTF_CloseFont> font(TTF_OpenFont(fontFile.c_str(), Size));
+  const SurfaceHandle drawn(font ? TTF_RenderUTF8_Blended(font.get(), "ドルガラン", White) : nullptr);
+  if (!drawn || !HasInk(*drawn)) throw std::runtime_error("damaged asset: " + fontFile + " (draws no text)");
 }
 
 TextCache::~TextCache() {
@@ -92,13 +135,22 @@ void TextCache::Reset(float newScale, SDL_Point newLargest) {
 const TextCache::Picture& TextCache::Get(const DrawItem& text) {
   return pictures.Get(KeyOf(text), [&] {
     TTF_Font* font = Font(text.textSize, text.italic);
-    Picture picture{.size = Measure(font, text.text)};
+    const std::optional<SDL_Point> size = Measure(font, text.text);
+    if (!size) {
+      TellFailure(text);
+      return Picture{.whole = true};
+    }
+    Picture picture{.size = *size};
     picture.whole = picture.size.x <= largest.x && picture.size.y <= largest.y;
     if (picture.whole) {
       constexpr Uint32 WrapAtNewlinesOnly = 0;
       const SurfaceHandle surface(
           TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), ToSdl(text.color.WithAlpha(1)), WrapAtNewlinesOnly));
-      if (surface) picture.bitmap = MakeBitmap(renderer, *surface);
+      if (surface) {
+        picture.bitmap = MakeBitmap(renderer, *surface);
+      } else if (picture.size.x > 0) {
+        TellFailure(text);
+      }
     }
     return picture;
   });
@@ -150,10 +202,19 @@ Bitmap TextCache::Rasterise(const DrawItem& text, const SDL_Rect& part) {
   int top = -part.y;
   for (const std::string_view line : Lines(text.text)) {
     if (top >= height) break;
-    if (top + lineHeight > 0) DrawLinePart(font, line, ink, part.x, top, *surface);
+    if (top + lineHeight > 0 && !DrawLinePart(font, line, ink, part.x, top, *surface)) TellFailure(text);
     top += lineSkip;
   }
   return MakeBitmap(renderer, *surface);
+}
+
+void TextCache::TellFailure(const DrawItem& text) {
+  if (std::exchange(failureTold, true)) return;
+  constexpr int ShownCharacters = 20;
+  const std::string_view firstLine = Lines(text.text).front();
+  const std::string_view start = firstLine.substr(0, Bytes(firstLine, ShownCharacters));
+  SDL_Log("cannot draw a text of size %d, \"%.*s\"%s: %s", text.textSize, static_cast<int>(start.size()), start.data(),
+          start.size() < text.text.size() ? "..." : "", SDL_GetError());
 }
 
 }  // namespace dolgaran

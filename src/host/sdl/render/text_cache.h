@@ -24,6 +24,10 @@ class TextCache {
   };
 
   TextCache(SDL_Renderer* renderer, std::string fontFile);
+  // Throws, naming the file, unless the font opens and draws the game's name: a font that was cut short may still
+  // open, and then draw every text blank.
+  static void CheckFont(const std::string& fontFile);
+
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -50,6 +54,8 @@ class TextCache {
   static Key KeyOf(const DrawItem& text);
   TTF_Font* Font(int size, bool italic);
   Bitmap Rasterise(const DrawItem& text, const SDL_Rect& part);
+  // Says on stderr, the first time only, that a text could not be drawn, and why: it is then missing from the view.
+  void TellFailure(const DrawItem& text);
 
   SDL_Renderer* renderer;
   std::string fontFile;
@@ -59,6 +65,7 @@ class TextCache {
   BitmapCache<Key, Picture> pictures;
   // Only those in use are kept: a large string that moves makes a new one each frame.
   std::map<PartKey, PartEntry> parts;
+  bool failureTold = false;
 };
 
 }  // namespace dolgaran
