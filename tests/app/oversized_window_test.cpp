@@ -87,9 +87,10 @@ class OversizedWindowTest : public testing::TestWithParam<Screen> {
   WindowView window{display, {0, 0}, std::string_view(GetParam().renderer) == "software" ? Exact : Blended};
 };
 
-// Drawn at such a size the picture's bytes overflow a 32-bit count: OpenGL crashed as it presented, and the software
-// renderer as it took the new size in. Each time the window comes back within what the renderer can draw, and once it
-// is on the display again it shows the whole view, letterboxed, in a window and in full screen alike.
+// At such a size the picture's bytes overflow a 32-bit count, which crashes OpenGL as it presents and the software
+// renderer as it takes the new size in. Each time the window comes back within what the renderer can draw, and once it
+// is on the display again it shows the whole view, letterboxed. Only a window manager resizes a window in full screen,
+// so there the test gives the window its size back, and the game must have held out until then.
 TEST_P(OversizedWindowTest, AWindowMadeFarTooLargeComesBackAndTheGamePlaysOn) {
   constexpr int Most = 16384;
   display.Xdotool({"search", "--sync", "--onlyvisible", "--class", "dolgaran"});
