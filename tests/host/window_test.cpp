@@ -1,8 +1,12 @@
 #include "host/sdl/window.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <string>
+#include <thread>
+#include <utility>
 
 #include "support/virtual_display.h"
 
@@ -55,6 +59,32 @@ TEST_F(WindowTest, HoweverManyF11PressesAStepTakesInTheWindowSwitchesOnceAsTheLa
     Step();
     EXPECT_EQ(window.IsFullScreen(), step.fullScreen) << step.presses << " presses";
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << step.presses << " presses";
+  }
+}
+
+// With no window manager nothing keeps the window to its maximum: the window system makes it as large as it is asked.
+// The window then asks to be made smaller again, to the most pixels that the renderer can draw, and draws nothing
+// until it is, so that neither SDL nor the driver makes a picture too large to count.
+TEST_F(WindowTest, AWindowMadeLargerThanTheRendererCanDrawComesBackWithinIt) {
+  constexpr int Most = 16384;
+  using Size = std::pair<int, int>;
+  const struct {
+    Size made;
+    Size settled;
+  } sizes[] = {{{32767, 32767}, {Most, Most}}, {{1000, 600}, {1000, 600}},     {{32767, 480}, {Most, 480}},
+               {{800, 32767}, {800, Most}},    {{20000, 20000}, {Most, Most}}, {{32767, 32767}, {Most, Most}},
+               {{Most, Most}, {Most, Most}},   {{1000, 600}, {1000, 600}}};
+  const Node root(NodeKbn::Canvas);
+  const auto pixels = [&] { return Size(window.Pixels().width, window.Pixels().height); };
+  for (const auto& [made, settled] : sizes) {
+    display.Xdotool({"search", "--sync", "--pid", std::to_string(getpid()), "--name", ".", "windowsize",
+                     std::to_string(made.first), std::to_string(made.second)});
+    for (const auto end = std::chrono::steady_clock::now() + 10s;
+         pixels() != settled && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(10ms)) {
+      Step();
+      window.Show(root);
+    }
+    EXPECT_EQ(pixels(), settled) << "made " << made.first << " x " << made.second;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -50,10 +51,29 @@ SDL_Renderer* OpenRenderer(SDL_Window* window) {
   return Require(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "draw in the window");
 }
 
+// The most pixels that a side of the picture may have: no more than a texture may, and few enough that the picture's
+// bytes, four to a pixel, stay well within a 32-bit count. Beyond such a count the software renderer's surface and
+// OpenGL's back buffer are miscounted, and the game crashes.
+SDL_Point LargestDrawable(SDL_Renderer* renderer) {
+  static constexpr int Side = 16384;  // 4 x 16384 x 16384 bytes are half of what a signed 32-bit count holds.
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  const auto within = [](int textures) { return textures > 0 ? std::min(textures, Side) : Side; };
+  return {within(info.max_texture_width), within(info.max_texture_height)};
+}
+
 }  // namespace
 
 Window::Window(const DataFolder& data)
-    : window(OpenWindow(video, data)), renderer(OpenRenderer(window.get())), view(renderer.get(), data) {}
+    : window(OpenWindow(video, data)),
+      renderer(OpenRenderer(window.get())),
+      view(renderer.get(), data),
+      largest(LargestDrawable(renderer.get())) {
+  LayOut();
+  SDL_SetEventFilter(HoldBackTooLarge, this);
+}
+
+Window::~Window() { SDL_SetEventFilter(nullptr, nullptr); }
 
 void Window::Accept(const SDL_Event& event) {
   if (event.type == SDL_WINDOWEVENT) changed = true;
@@ -63,11 +83,18 @@ void Window::Accept(const SDL_Event& event) {
 }
 
 void Window::Settle() {
+  if (std::exchange(madeTooLarge, false) && IsTooLarge()) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    SDL_SetWindowSize(window.get(), std::min(width, maximum.x), std::min(height, maximum.y));
+  }
   if (std::exchange(switchWanted, false)) {
     SDL_SetWindowFullscreen(window.get(), IsFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     changed = true;
   }
-  if (!std::exchange(changed, false)) return;
+  if (!std::exchange(changed, false) || IsTooLarge()) return;
+  LayOut();
   view.Invalidate();
   // An input method lists its candidates by this point; the text field lies in the middle of the view.
   SDL_Rect middle{0, 0, 1, 1};
@@ -80,23 +107,46 @@ void Window::Settle() {
 void Window::Show(const Node& root) {
   // A window that nobody sees may get a refresh only now and then, and waiting for one would slow the game.
   if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return;
+  // Nor is a window too large to draw in drawn, until it is back within its maximum.
+  if (IsTooLarge()) return;
   if (view.Draw(root)) SDL_RenderPresent(renderer.get());
   if (expected.empty()) return;
   if (const Texture texture = expected.front().lock()) view.Preload(texture);
   expected.pop_front();
 }
 
-Letterbox Window::Pixels() const {
+// SDL has already taken the window's new size in, but the renderer is told of it only through these events, and only
+// when it is told does it make a picture that large. Events of SDL's own come on the thread that pumps them.
+int Window::HoldBackTooLarge(void* self, SDL_Event* event) {
+  Window& owner = *static_cast<Window*>(self);
+  if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(owner.window.get())) return 1;
+  if (event->window.event != SDL_WINDOWEVENT_RESIZED && event->window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return 1;
+  if (event->window.data1 <= owner.maximum.x && event->window.data2 <= owner.maximum.y) return 1;
+  owner.madeTooLarge = true;
+  return 0;
+}
+
+bool Window::IsTooLarge() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window.get(), &width, &height);
+  return width > maximum.x || height > maximum.y;
+}
+
+// The window's maximum is in points, of which a screen of high density has several pixels to a side.
+void Window::LayOut() {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer.get(), &width, &height);
-  return {width, height};
-}
-
-float Window::PixelsPerPoint() const {
-  int width = 1;
-  SDL_GetWindowSize(window.get(), &width, nullptr);
-  return static_cast<float>(Pixels().width) / static_cast<float>(width);
+  pixels = Letterbox(width, height);
+  SDL_GetWindowSize(window.get(), &width, &height);
+  pixelsPerPoint = static_cast<float>(pixels.width) / static_cast<float>(std::max(width, 1));
+  const float points = std::max(pixelsPerPoint, 1.0F);
+  const SDL_Point bound{static_cast<int>(static_cast<float>(largest.x) / points),
+                        static_cast<int>(static_cast<float>(largest.y) / points)};
+  if (bound.x == maximum.x && bound.y == maximum.y) return;
+  maximum = bound;
+  SDL_SetWindowMaximumSize(window.get(), maximum.x, maximum.y);
 }
 
 double Window::RefreshRate() const {

@@ -6,11 +6,16 @@
 
 namespace dolgaran {
 
-// The game's resizable window and what draws in it. F11 switches to full screen and back.
+// The game's resizable window and what draws in it. F11 switches to full screen and back. The window never grows past
+// what the renderer can draw: where the window system makes it larger all the same, the window asks to be made smaller
+// again, as a window manager would have kept it, and shows nothing until it is.
 class Window {
  public:
   // Throws when there is no display.
   explicit Window(const DataFolder& data);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
 
   void Accept(const SDL_Event& event);
   // Acts on what the events since the last call asked for: however many there were, the window is switched to or
@@ -21,12 +26,18 @@ class Window {
   void Expect(const Texture& texture) { expected.push_back(texture); }
 
   bool IsFullScreen() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
-  Letterbox Pixels() const;
-  float PixelsPerPoint() const;
+  // As the window was last laid out.
+  Letterbox Pixels() const { return pixels; }
+  float PixelsPerPoint() const { return pixelsPerPoint; }
   // In hertz; 0 when unknown.
   double RefreshRate() const;
 
  private:
+  // SDL's event filter: takes a resize past the maximum away from the renderer, which would make a surface that large.
+  static int HoldBackTooLarge(void* self, SDL_Event* event);
+  bool IsTooLarge() const;
+  void LayOut();
+
   Subsystem video{SDL_INIT_VIDEO};
   Handle<SDL_Window, SDL_DestroyWindow> window;
   RendererHandle renderer;
@@ -34,6 +45,11 @@ class Window {
   std::deque<std::weak_ptr<const Picture>> expected;
   bool switchWanted = false;  // An odd number of F11 presses has come since the last Settle.
   bool changed = false;       // The window was moved, resized, shown or switched.
+  bool madeTooLarge = false;  // The window system has made the window larger than its maximum since the last Settle.
+  SDL_Point largest;          // In pixels: the most that the renderer can draw.
+  SDL_Point maximum{};        // In points: the window's maximum size.
+  Letterbox pixels{ScreenWidth, ScreenHeight};
+  float pixelsPerPoint = 1;
 };
 
 }  // namespace dolgaran

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/build_settings.h"
+#include "host/sdl/letterbox.h"
+#include "support/child_process.h"
+#include "support/game_driver.h"
+#include "support/real_window.h"
+#include "support/virtual_display.h"
+
+namespace dolgaran {
+namespace {
+
+using namespace std::chrono_literals;
+using Size = std::pair<int, int>;
+
+struct Screen {
+  const char* renderer;  // Empty for the one that the game picks.
+  int width;
+  int height;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+  *out << (*screen.renderer ? screen.renderer : "default") << '_' << screen.width;
+}
+
+// The installed game in a real window with no window manager, which lets a window be made as large as X allows, far
+// larger than the renderer can draw. A headless twin shows what the window must show once it is back on the display.
+class OversizedWindowTest : public testing::TestWithParam<Screen> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(InstallGame(prefix.Path()));
+    program.emplace(PlayCommand(prefix.Path() + "/bin/dolgaran", home.Path(), GetParam().renderer));
+    twin.settings = BuildSettings();
+    twin.Start();
+  }
+
+  void Resize(Size size, std::string_view fullScreen = {}) {
+    std::vector<std::string> command{"search", "--onlyvisible", "--class", "dolgaran"};
+    if (!fullScreen.empty()) command.insert(command.end(), {"key", std::string(fullScreen)});
+    command.insert(command.end(),
+                   {"windowmove", "0", "0", "windowsize", std::to_string(size.first), std::to_string(size.second)});
+    display.Xdotool(command);
+    letterbox = Letterbox(size.first, size.second);
+  }
+
+  // The size that the window system gives the window now; none once the game has gone.
+  static Size WindowSize() {
+    ChildProcess tool({"xdotool", "search", "--onlyvisible", "--class", "dolgaran", "getwindowgeometry", "--shell"});
+    Size size;
+    for (std::string line = tool.ReadLine(); !line.empty(); line = tool.ReadLine()) {
+      if (line.starts_with("WIDTH=")) size.first = std::stoi(line.substr(6));
+      if (line.starts_with("HEIGHT=")) size.second = std::stoi(line.substr(7));
+    }
+    tool.Wait();
+    return size;
+  }
+
+  // Whether the window comes back within `most` pixels a side, as the game must ask it to, within a minute.
+  static testing::AssertionResult ComesBackWithin(int most) {
+    Size size;
+    for (const auto end = std::chrono::steady_clock::now() + 1min; std::chrono::steady_clock::now() < end;) {
+      size = WindowSize();
+      if (size.first == 0) return testing::AssertionFailure() << "the game has gone";
+      if (size.first <= most && size.second <= most) return testing::AssertionSuccess();
+      std::this_thread::sleep_for(50ms);
+    }
+    return testing::AssertionFailure() << "the window stayed " << size.first << " x " << size.second;
+  }
+
+  testing::AssertionResult WindowShows(std::string_view text) { return window.ShowsTwin(twin, letterbox, text); }
+
+  VirtualDisplay display{GetParam().width, GetParam().height};
+  const Size whole{GetParam().width, GetParam().height};
+  TemporaryFolder prefix;
+  TemporaryFolder home;
+  std::optional<ChildProcess> program;
+  GameDriver twin;
+  Letterbox letterbox{ScreenWidth, ScreenHeight};
+  WindowView window{display, {0, 0}, std::string_view(GetParam().renderer) == "software" ? Exact : Blended};
+};
+
+// At such a size the picture's bytes overflow a 32-bit count, which crashes OpenGL as it presents and the software
+// renderer as it takes the new size in. Each time the window comes back within what the renderer can draw, and once it
+// is on the display again it shows the whole view, letterboxed. Only a window manager resizes a window in full screen,
+// so there the test gives the window its size back, and the game must have held out until then.
+TEST_P(OversizedWindowTest, AWindowMadeFarTooLargeComesBackAndTheGamePlaysOn) {
+  constexpr int Most = 16384;
+  display.Xdotool({"search", "--sync", "--onlyvisible", "--class", "dolgaran"});
+  Resize(whole);
+  ASSERT_TRUE(WindowShows("please touch screen"));
+  for (const Size& far : {Size{32767, 32767}, Size{32767, 480}, Size{800, 32767}, Size{20000, 20000}}) {
+    Resize(far);
+    ASSERT_TRUE(ComesBackWithin(Most)) << "made " << far.first << " x " << far.second;
+    Resize(whole);
+    ASSERT_TRUE(WindowShows("please touch screen")) << "after " << far.first << " x " << far.second;
+  }
+
+  display.Xdotool({"key", "Return"});
+  twin.Press(KeyCode::Return);
+  // Xvfb has no window manager to carry the switch to full screen out, so the test does that part.
+  Resize({32767, 32767}, "F11");
+  std::this_thread::sleep_for(1s);
+  Resize(whole);
+  ASSERT_TRUE(WindowShows("ゲーム　スタート"));
+  EXPECT_EQ(program->Stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OversizedWindowTest,
+                         testing::Values(Screen{"", 3840, 2160}, Screen{"software", 1920, 1080}));
+
+}  // namespace
+}  // namespace dolgaran
