@@ -42,12 +42,9 @@ class OversizedWindowTest : public testing::TestWithParam<Screen> {
     twin.Start();
   }
 
-  void Resize(Size size, std::string_view fullScreen = {}) {
-    std::vector<std::string> command{"search", "--onlyvisible", "--class", "dolgaran"};
-    if (!fullScreen.empty()) command.insert(command.end(), {"key", std::string(fullScreen)});
-    command.insert(command.end(),
-                   {"windowmove", "0", "0", "windowsize", std::to_string(size.first), std::to_string(size.second)});
-    display.Xdotool(command);
+  void Resize(Size size) {
+    display.Xdotool({"search", "--onlyvisible", "--class", "dolgaran", "windowmove", "0", "0", "windowsize",
+                     std::to_string(size.first), std::to_string(size.second)});
     letterbox = Letterbox(size.first, size.second);
   }
 
@@ -63,13 +60,13 @@ class OversizedWindowTest : public testing::TestWithParam<Screen> {
     return size;
   }
 
-  // Whether the window comes back within `most` pixels a side, as the game must ask it to, within a minute.
-  static testing::AssertionResult ComesBackWithin(int most) {
+  // Whether the window comes back within that many pixels across and down, as the game must ask it to, within a minute.
+  static testing::AssertionResult ComesBackWithin(int across, int down) {
     Size size;
     for (const auto end = std::chrono::steady_clock::now() + 1min; std::chrono::steady_clock::now() < end;) {
       size = WindowSize();
       if (size.first == 0) return testing::AssertionFailure() << "the game has gone";
-      if (size.first <= most && size.second <= most) return testing::AssertionSuccess();
+      if (size.first <= across && size.second <= down) return testing::AssertionSuccess();
       std::this_thread::sleep_for(50ms);
     }
     return testing::AssertionFailure() << "the window stayed " << size.first << " x " << size.second;
@@ -89,8 +86,7 @@ class OversizedWindowTest : public testing::TestWithParam<Screen> {
 
 // At such a size the picture's bytes overflow a 32-bit count, which crashes OpenGL as it presents and the software
 // renderer as it takes the new size in. Each time the window comes back within what the renderer can draw, and once it
-// is on the display again it shows the whole view, letterboxed. Only a window manager resizes a window in full screen,
-// so there the test gives the window its size back, and the game must have held out until then.
+// is on the display again it shows the whole view, letterboxed; in full screen too.
 TEST_P(OversizedWindowTest, AWindowMadeFarTooLargeComesBackAndTheGamePlaysOn) {
   constexpr int Most = 16384;
   display.Xdotool({"search", "--sync", "--onlyvisible", "--class", "dolgaran"});
@@ -98,17 +94,23 @@ TEST_P(OversizedWindowTest, AWindowMadeFarTooLargeComesBackAndTheGamePlaysOn) {
   ASSERT_TRUE(WindowShows("please touch screen"));
   for (const Size& far : {Size{32767, 32767}, Size{32767, 480}, Size{800, 32767}, Size{20000, 20000}}) {
     Resize(far);
-    ASSERT_TRUE(ComesBackWithin(Most)) << "made " << far.first << " x " << far.second;
+    ASSERT_TRUE(ComesBackWithin(Most, Most)) << "made " << far.first << " x " << far.second;
     Resize(whole);
     ASSERT_TRUE(WindowShows("please touch screen")) << "after " << far.first << " x " << far.second;
   }
 
+  // A picture that only the menu has shows that the game has caught up with the window, whose last size it may have
+  // taken a while to draw in.
   display.Xdotool({"key", "Return"});
   twin.Press(KeyCode::Return);
-  // Xvfb has no window manager to carry the switch to full screen out, so the test does that part.
-  Resize({32767, 32767}, "F11");
+  ASSERT_TRUE(WindowShows("ゲーム　スタート"));
+  // Nothing keeps a window in full screen to its display either, and SDL sizes no window in full screen: the window
+  // leaves full screen, for the size that it had before.
+  display.Xdotool({"search", "--onlyvisible", "--class", "dolgaran", "key", "F11"});
   std::this_thread::sleep_for(1s);
-  Resize(whole);
+  Resize({32767, 32767});
+  ASSERT_TRUE(ComesBackWithin(whole.first, whole.second));
+  letterbox = Letterbox(whole.first, whole.second);
   ASSERT_TRUE(WindowShows("ゲーム　スタート"));
   EXPECT_EQ(program->Stop(), 0);
 }

@@ -83,17 +83,13 @@ void Window::Accept(const SDL_Event& event) {
 }
 
 void Window::Settle() {
-  if (std::exchange(madeTooLarge, false) && IsTooLarge()) {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window.get(), &width, &height);
-    SDL_SetWindowSize(window.get(), std::min(width, maximum.x), std::min(height, maximum.y));
-  }
+  if (std::exchange(madeTooLarge, false) && IsTooLarge()) BringBackWithin();
   if (std::exchange(switchWanted, false)) {
     SDL_SetWindowFullscreen(window.get(), IsFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     changed = true;
   }
   if (!std::exchange(changed, false) || IsTooLarge()) return;
+  comingBackTo.reset();
   LayOut();
   view.Invalidate();
   // An input method lists its candidates by this point; the text field lies in the middle of the view.
@@ -113,6 +109,22 @@ void Window::Show(const Node& root) {
   if (expected.empty()) return;
   if (const Texture texture = expected.front().lock()) view.Preload(texture);
   expected.pop_front();
+}
+
+// As a window manager would have kept it: no larger than its maximum. SDL sizes no window in full screen, so such a
+// window leaves full screen for the size that it had before, and keeps to that while the window system still tells of
+// the size that it had.
+void Window::BringBackWithin() {
+  if (IsFullScreen()) {
+    SDL_SetWindowFullscreen(window.get(), 0);
+    changed = true;
+    comingBackTo = windowed;
+  }
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window.get(), &width, &height);
+  const SDL_Point size = comingBackTo.value_or(SDL_Point{std::min(width, maximum.x), std::min(height, maximum.y)});
+  SDL_SetWindowSize(window.get(), size.x, size.y);
 }
 
 // SDL has already taken the window's new size in, but the renderer is told of it only through these events, and only
@@ -140,6 +152,7 @@ void Window::LayOut() {
   SDL_GetRendererOutputSize(renderer.get(), &width, &height);
   pixels = Letterbox(width, height);
   SDL_GetWindowSize(window.get(), &width, &height);
+  if (!IsFullScreen()) windowed = {width, height};
   pixelsPerPoint = static_cast<float>(pixels.width) / static_cast<float>(std::max(width, 1));
   const float points = std::max(pixelsPerPoint, 1.0F);
   const SDL_Point bound{static_cast<int>(static_cast<float>(largest.x) / points),

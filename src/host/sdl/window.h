@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "host/sdl/render/view_renderer.h"
 
@@ -8,7 +9,8 @@ namespace dolgaran {
 
 // The game's resizable window and what draws in it. F11 switches to full screen and back. The window never grows past
 // what the renderer can draw: where the window system makes it larger all the same, the window asks to be made smaller
-// again, as a window manager would have kept it, and shows nothing until it is.
+// again, as a window manager would have kept it (out of full screen, at its size from before), and shows nothing until
+// it is.
 class Window {
  public:
   // Throws when there is no display.
@@ -36,6 +38,7 @@ class Window {
   // SDL's event filter: takes a resize past the maximum away from the renderer, which would make a surface that large.
   static int HoldBackTooLarge(void* self, SDL_Event* event);
   bool IsTooLarge() const;
+  void BringBackWithin();
   void LayOut();
 
   Subsystem video{SDL_INIT_VIDEO};
@@ -48,6 +51,8 @@ class Window {
   bool madeTooLarge = false;  // The window system has made the window larger than its maximum since the last Settle.
   SDL_Point largest;          // In pixels: the most that the renderer can draw.
   SDL_Point maximum{};        // In points: the window's maximum size.
+  SDL_Point windowed{};       // In points: the window's size when it was last laid out out of full screen.
+  std::optional<SDL_Point> comingBackTo;  // The size that the window has been asked back to, until it is laid out.
   Letterbox pixels{ScreenWidth, ScreenHeight};
   float pixelsPerPoint = 1;
 };
