@@ -56,10 +56,7 @@ SDL_Renderer* OpenRenderer(SDL_Window* window) {
 // OpenGL's back buffer are miscounted, and the game crashes.
 SDL_Point LargestDrawable(SDL_Renderer* renderer) {
   static constexpr int Side = 16384;  // 4 x 16384 x 16384 bytes are half of what a signed 32-bit count holds.
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer, &info);
-  const auto within = [](int textures) { return textures > 0 ? std::min(textures, Side) : Side; };
-  return {within(info.max_texture_width), within(info.max_texture_height)};
+  return WithinLargestTexture(renderer, {Side, Side});
 }
 
 }  // namespace

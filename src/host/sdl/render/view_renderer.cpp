@@ -26,6 +26,13 @@ void DropWhatIsCurtained(std::vector<DrawItem>& items) {
 
 }  // namespace
 
+SDL_Point WithinLargestTexture(SDL_Renderer* renderer, SDL_Point most) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  const auto within = [](int wanted, int textures) { return textures > 0 ? std::min(wanted, textures) : wanted; };
+  return {within(most.x, info.max_texture_width), within(most.y, info.max_texture_height)};
+}
+
 ViewRenderer::ViewRenderer(SDL_Renderer* renderer, const DataFolder& data)
     : renderer(renderer), pictures(renderer, data), texts(renderer, data.Locate(FontPath, "ttf")), stamper(renderer) {
   ResetTexts();
@@ -77,14 +84,8 @@ void ViewRenderer::FollowSurfaceSize() {
 // No string's picture is larger than the view or than the renderer's largest texture: one that runs far out of the
 // window would be refused by the one and could fill the memory on the other.
 void ViewRenderer::ResetTexts() {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer, &info);
-  const auto largest = [&](int view, int textures) {
-    const int shown = static_cast<int>(std::ceil(static_cast<float>(view) * letterbox.scale));
-    return textures > 0 ? std::min(shown, textures) : shown;
-  };
-  texts.Reset(letterbox.scale,
-              {largest(ScreenWidth, info.max_texture_width), largest(ScreenHeight, info.max_texture_height)});
+  const auto shown = [&](int view) { return static_cast<int>(std::ceil(static_cast<float>(view) * letterbox.scale)); };
+  texts.Reset(letterbox.scale, WithinLargestTexture(renderer, {shown(ScreenWidth), shown(ScreenHeight)}));
 }
 
 Stamp ViewRenderer::Place(const DrawItem& item) {

@@ -11,6 +11,9 @@
 
 namespace dolgaran {
 
+// `most`, cut on each side to the largest texture that the renderer takes, where it tells of one.
+SDL_Point WithinLargestTexture(SDL_Renderer* renderer, SDL_Point most);
+
 // Draws the object tree, letterboxed, with an SDL renderer. It redraws no more than has changed since the last frame.
 class ViewRenderer {
  public:
