@@ -1,7 +1,6 @@
 #include "host/sdl/render/text_cache.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -80,23 +79,13 @@ bool DrawLinePart(TTF_Font* font, std::string_view line, SDL_Color ink, int shif
   return true;
 }
 
-// Whether any pixel of the picture shows.
-bool HasInk(SDL_Surface& surface) {
-  if (SDL_LockSurface(&surface) != 0) return false;
-  bool ink = false;
-  for (int y = 0; y < surface.h && !ink; ++y) {
-    const auto* row = static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
-    for (int x = 0; x < surface.w && !ink; ++x) {
-      Uint32 pixel = 0;
-      std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * surface.format->BytesPerPixel,
-                  surface.format->BytesPerPixel);
-      Uint8 red = 0, green = 0, blue = 0, alpha = 0;
-      SDL_GetRGBA(pixel, surface.format, &red, &green, &blue, &alpha);
-      ink = alpha != 0;
-    }
+// Whether any pixel of a blended rendering, which is always ARGB8888, shows.
+bool HasInk(const SDL_Surface& surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    if (std::any_of(row, row + surface.w, [](Uint32 pixel) { return (pixel & 0xFF000000) != 0; })) return true;
   }
-  SDL_UnlockSurface(&surface);
-  return ink;
+  return false;
 }
 
 }  // namespace
