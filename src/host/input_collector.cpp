@@ -8,22 +8,41 @@
 namespace dolgaran {
 
 void InputCollector::PressKey(KeyCode key) {
-  if (keysDown.Contains(key)) return;
-  keysDown.Add(key);
-  next.heldKeys.Add(key);
+  if (keysPressed.Contains(key)) return;
+  keysPressed.Add(key);
+  Take({key, true});
 }
 
 void InputCollector::ReleaseKey(KeyCode key) {
-  if (!keysDown.Contains(key)) return;
-  keysDown.Remove(key);
-  next.releasedKeys.Add(key);
+  if (!keysPressed.Contains(key)) return;
+  keysPressed.Remove(key);
+  Take({key, false});
 }
 
 void InputCollector::HoldKeys(KeySet held, KeySet among) {
-  const KeySet released = (keysDown & among) - held;
-  next.heldKeys = next.heldKeys | (held - keysDown);
-  next.releasedKeys = next.releasedKeys | released;
-  keysDown = (keysDown - released) | held;
+  for (const KeyCode key : AvailabilityKeyList) {
+    if (among.Contains(key)) held.Contains(key) ? PressKey(key) : ReleaseKey(key);
+  }
+}
+
+void InputCollector::Take(KeyChange change) {
+  if (!change.down && lostPresses.Contains(change.key)) {
+    lostPresses.Remove(change.key);
+    return;
+  }
+  const bool mustWait = std::ranges::count(waiting, change.key, &KeyChange::key) > 0 ||
+                        (change.down && next.releasedKeys.Contains(change.key));
+  if (mustWait && change.down && std::ranges::count(waiting, true, &KeyChange::down) == MostWaitingPresses) {
+    lostPresses.Add(change.key);
+  } else if (mustWait) {
+    waiting.push_back(change);
+  } else if (change.down) {
+    keysDown.Add(change.key);
+    next.heldKeys.Add(change.key);
+  } else {
+    keysDown.Remove(change.key);
+    next.releasedKeys.Add(change.key);
+  }
 }
 
 void InputCollector::SetAxes(int horizontal, int vertical) {
@@ -68,7 +87,7 @@ void InputCollector::Backspace() {
 }
 
 void InputCollector::ReleaseAll() {
-  HoldKeys({}, keysDown);
+  HoldKeys({}, keysPressed);
   SetAxes(0, 0);
   ReleaseMouse();
   for (Finger& finger : fingers) finger.ending = finger.ending.value_or(TouchPhase::Canceled);
@@ -83,6 +102,7 @@ InputSnapshot InputCollector::TakeSnapshot() {
   snapshot.text.composition = composition;
   ReportMouse(snapshot.mouse);
   ReportTouches(snapshot.touches);
+  for (const KeyChange change : std::exchange(waiting, {})) Take(change);
   return snapshot;
 }
 

@@ -10,6 +10,10 @@ namespace dolgaran {
 
 // Gathers what happens between two steps into one snapshot, so that nothing shorter than a step is lost. A machine
 // feeds it from its events, and a script by hand. Positions are view coordinates.
+//
+// A snapshot tells at most one press and one release of a key. A key pressed again after its release within one
+// step, as a player may do while the machine is slow to step, waits with whatever follows it for the next snapshot, so
+// that each press counts.
 class InputCollector {
  public:
   void PressKey(KeyCode key);
@@ -47,12 +51,24 @@ class InputCollector {
     std::optional<TouchPhase> ending;
   };
 
+  struct KeyChange {
+    KeyCode key;
+    bool down;
+  };
+  // So many presses wait at most. One beyond them is lost, and its release with it.
+  static constexpr int MostWaitingPresses = 16;
+
+  // Into the next snapshot, unless it must wait for a later one.
+  void Take(KeyChange change);
   Finger* FindFinger(int fingerId);
   void ReportMouse(MouseInput& mouse);
   void ReportTouches(std::vector<TouchInput>& touches);
 
-  InputSnapshot next;  // The presses, releases and text since the last snapshot.
-  KeySet keysDown;
+  InputSnapshot next;              // The presses, releases and text since the last snapshot.
+  KeySet keysDown;                 // As the snapshots tell.
+  KeySet keysPressed;              // As the keyboard and the gamepads tell, with the changes still waiting.
+  std::vector<KeyChange> waiting;  // In the order they came.
+  KeySet lostPresses;              // Whose releases are lost with them.
   int horizontalAxis = 0;
   int verticalAxis = 0;
   Point mousePosition{-1, -1};
