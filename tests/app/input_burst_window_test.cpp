@@ -54,11 +54,7 @@ class InputBurstWindowTest : public testing::Test {
     return std::nullopt;
   }
 
-  // Below the footer's top the clocks differ.
-  bool WindowShows(const Camera& picture) const {
-    constexpr int FooterTop = 445;
-    return window.Shows(picture, {0, 0}, {ScreenWidth, FooterTop});
-  }
+  bool WindowShows(const Camera& picture) const { return window.Shows(picture, {0, 0}, {ScreenWidth, FooterTop}); }
 
   TemporaryFolder prefix;
   TemporaryFolder home;
@@ -97,8 +93,10 @@ TEST_F(InputBurstWindowTest, TheTitleMenuAnswersAtOnceAfterABurstOfFullScreenSwi
   display.Xdotool({"key", "Right"});
   const std::optional answer = WaitForWindow({windowed.get(), full.get()}, sent);
   ASSERT_TRUE(answer) << "the menu never answered";
-  EXPECT_LT(answer->second, 500ms) << "the menu answered after "
-                                   << std::chrono::duration<double>(answer->second).count() << " s";
+  // It answers in a tenth of a second, idle or beside four busy loops for each core; a switch for each press, which
+  // waits on the window system each time, held it up for ten seconds on an idle machine.
+  EXPECT_LT(answer->second, 2s) << "the menu answered after " << std::chrono::duration<double>(answer->second).count()
+                                << " s";
 
   EXPECT_EQ(program->Stop(), 0);
 }

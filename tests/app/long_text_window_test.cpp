@@ -1,8 +1,6 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "app/build_settings.h"
 #include "host/sdl/letterbox.h"
 #include "support/camera.h"
@@ -13,8 +11,6 @@
 
 namespace dolgaran {
 namespace {
-
-using namespace std::chrono_literals;
 
 std::string Repeated(std::string_view piece, int count) {
   std::string text;
@@ -53,8 +49,18 @@ class LongTextWindowTest : public testing::TestWithParam<Screen> {
 
   void Press(const std::string& name, KeyCode key) {
     display.Xdotool({"key", name});
-    std::this_thread::sleep_for(200ms);
     twin.Press(key);
+  }
+
+  // Presses Return on a message, and waits until the window shows that the game took it.
+  testing::AssertionResult Turn(Rect messages) {
+    const std::vector<std::uint32_t> before = display.Pixels();
+    Press("Return", KeyCode::Return);
+    const Point from = letterbox.ToPixels({static_cast<float>(messages.x), static_cast<float>(messages.y)});
+    const Point to = letterbox.ToPixels(
+        {static_cast<float>(messages.x + messages.width), static_cast<float>(messages.y + messages.height)});
+    if (window.WaitForChange(before, from, to)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the message never turned";
   }
 
   testing::AssertionResult WindowShows(std::string_view text, std::optional<Rect> part = std::nullopt) {
@@ -87,9 +93,9 @@ TEST_P(LongTextWindowTest, AScriptOfLongNamesAndMessagesPlaysThroughItsScene) {
   ASSERT_TRUE(WindowShows("名前が長い", Messages));
   EXPECT_TRUE(twin.ShowsText(LongName));
 
-  // A message is typed in full by one key and turned by the next.
+  // A message is turned by one key and typed in full by the next.
   for (const std::string_view row : {"WWWWWWWWWWWWWWWWW", "あああああああああああああああああ"}) {
-    Press("Return", KeyCode::Return);
+    ASSERT_TRUE(Turn(Messages));
     Press("Return", KeyCode::Return);
     ASSERT_TRUE(WindowShows(row, Messages));
   }

@@ -105,12 +105,19 @@ TEST_P(OversizedWindowTest, AWindowMadeFarTooLargeComesBackAndTheGamePlaysOn) {
   twin.Press(KeyCode::Return);
   ASSERT_TRUE(WindowShows("ゲーム　スタート"));
   // Nothing keeps a window in full screen to its display either, and SDL sizes no window in full screen: the window
-  // leaves full screen, for the size that it had before.
+  // leaves full screen, for the size that it had before. That size is the display's half, so that the switch shows:
+  // with no window manager to carry it out, the window keeps its size and shows a part of a picture as large as the
+  // display, a part that depends on the renderer.
+  const Size half{whole.first / 2, whole.second / 2};
+  Resize(half);
+  ASSERT_TRUE(WindowShows("ゲーム　スタート"));
+  const std::vector<std::uint32_t> windowed = display.Pixels();
   display.Xdotool({"search", "--onlyvisible", "--class", "dolgaran", "key", "F11"});
-  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(window.WaitForChange(windowed, {0, 0}, letterbox.ToPixels({ScreenWidth, FooterTop})))
+      << "the window never went full screen";
   Resize({32767, 32767});
-  ASSERT_TRUE(ComesBackWithin(whole.first, whole.second));
-  letterbox = Letterbox(whole.first, whole.second);
+  ASSERT_TRUE(ComesBackWithin(half.first, half.second));
+  letterbox = Letterbox(half.first, half.second);
   ASSERT_TRUE(WindowShows("ゲーム　スタート"));
   EXPECT_EQ(program->Stop(), 0);
 }

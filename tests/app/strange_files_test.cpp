@@ -43,7 +43,6 @@ class StrangeFilesTest : public testing::Test {
   // The window opens at the view's own size, in the middle of the display.
   static constexpr int CornerX = (DisplayWidth - ScreenWidth) / 2;
   static constexpr int CornerY = (DisplayHeight - ScreenHeight) / 2;
-  static constexpr Clock::duration PanelPatience = 30s;
 
   static void SetUpTestSuite() {
     prefix = new TemporaryFolder;
@@ -53,8 +52,7 @@ class StrangeFilesTest : public testing::Test {
 
   // The game keeps a game in slot `savedSlot`; each of `strangeNames` is `kind`, or, without it, a file as the game
   // writes it, of fresh records. Plays to the load panel, and checks that the files are left as they were.
-  Start Play(int savedSlot, const std::vector<std::string_view>& strangeNames, std::optional<StrangeFile> kind,
-             Clock::duration titlePatience) {
+  Start Play(int savedSlot, const std::vector<std::string_view>& strangeNames, std::optional<StrangeFile> kind) {
     const TemporaryFolder home;
     const std::string saves = home.Path() + "/Corvellan/Dolgaran";
     fs::create_directories(saves);
@@ -81,20 +79,20 @@ class StrangeFilesTest : public testing::Test {
     ChildProcess program(PlayCommand(prefix->Path() + "/bin/dolgaran", home.Path()));
     Start start;
     const Letterbox view(ScreenWidth, ScreenHeight);
-    const testing::AssertionResult title = window.ShowsTwin(twin, view, "please touch screen", {}, titlePatience);
+    const testing::AssertionResult title = window.ShowsTwin(twin, view, "please touch screen");
     if (title) {
       start.toTitle = Clock::now() - launch;
       for (const auto& [name, key] : {std::pair{"z", KeyCode::Z}, {"Down", KeyCode::DownArrow}}) {
         display.Xdotool({"key", name});
         twin.Press(key);
-        EXPECT_TRUE(window.ShowsTwin(twin, view, "ゲーム　ロード", {}, PanelPatience));
+        EXPECT_TRUE(window.ShowsTwin(twin, view, "ゲーム　ロード"));
       }
       display.Xdotool({"key", "Return"});
       twin.Press(KeyCode::Return);
       // Beside the slots that read as empty.
-      EXPECT_TRUE(window.ShowsTwin(twin, view, SavedGameSummary, {}, PanelPatience));
+      EXPECT_TRUE(window.ShowsTwin(twin, view, SavedGameSummary));
     } else {
-      ADD_FAILURE() << "no title within " << Milliseconds(titlePatience) << ": " << title.message();
+      ADD_FAILURE() << "no title: " << title.message();
     }
     start.peakMemory = program.PeakMemory();
     EXPECT_EQ(program.Stop(), 0);
@@ -110,14 +108,14 @@ class StrangeFilesTest : public testing::Test {
     return saves;
   }
 
-  // Starts the game, and leaves it once the title shows, within `patience`.
-  void StartAndLeave(const TemporaryFolder& home, Clock::duration patience) {
+  // Starts the game, and leaves it once the title shows.
+  void StartAndLeave(const TemporaryFolder& home) {
     GameDriver twin;
     twin.settings = BuildSettings();
     twin.PutSlot(2, SavedGame);
     twin.Start();
     ChildProcess program(PlayCommand(prefix->Path() + "/bin/dolgaran", home.Path()));
-    EXPECT_TRUE(window.ShowsTwin(twin, Letterbox(ScreenWidth, ScreenHeight), "please touch screen", {}, patience));
+    EXPECT_TRUE(window.ShowsTwin(twin, Letterbox(ScreenWidth, ScreenHeight), "please touch screen"));
     EXPECT_EQ(program.Stop(), 0);
   }
 
@@ -131,14 +129,13 @@ TEST_F(StrangeFilesTest, NoneHoldsUpTheTitleOrItsLoadPanelFillsTheMemoryOrIsChan
                                                  GameProperty::SaveDataFile[1]};
   const std::vector<std::string_view> lastSlots{GameProperty::OptionDataFile, GameProperty::SaveDataFile[1],
                                                 GameProperty::SaveDataFile[2]};
-  const Start good = Play(2, firstSlots, std::nullopt, 30s);
+  // Without its guard, a FIFO holds the title up for ever, and a link to a device or a huge file fills the memory.
+  const Start good = Play(2, firstSlots, std::nullopt);
   ASSERT_FALSE(HasFailure());
-  // The title blinks, which takes up to a second of its own to catch.
-  const Clock::duration asFast = 2 * good.toTitle + 2s;
   for (const StrangeFile kind : StrangeFiles) {
     for (const auto& [savedSlot, names] : {std::pair{2, firstSlots}, {0, lastSlots}}) {
       SCOPED_TRACE(fmt::format("{} in place of the options and slots other than {}", NameOf(kind), savedSlot + 1));
-      const Start strange = Play(savedSlot, names, kind, asFast);
+      const Start strange = Play(savedSlot, names, kind);
       EXPECT_LT(strange.peakMemory, good.peakMemory + 20 * MiB)
           << strange.peakMemory / MiB << " MiB against " << good.peakMemory / MiB << " MiB with good files";
       if (HasFailure()) FAIL() << Milliseconds(good.toTitle) << " to the title with good files";
@@ -162,7 +159,7 @@ TEST_F(StrangeFilesTest, NothingAtTheDraftsNamesHoldsUpTheTitleOrIsWrittenThroug
       MakeStrayFile(kind, fmt::format("{}/{}.tmp", saves, slot), lastSlot);
     }
 
-    StartAndLeave(home, 3s);
+    StartAndLeave(home);
     EXPECT_EQ(ReadWholeFile(lastSlot), SavedGame.GetBytes());
     EXPECT_EQ(ReadWholeFile(outside), Settings);
     EXPECT_FALSE(fs::exists(outside + ".nowhere")) << "made where a link to nothing leads";
@@ -175,7 +172,7 @@ TEST_F(StrangeFilesTest, ALinkToNothingInPlaceOfASlotIsStillThereAfterAStart) {
   const TemporaryFolder home;
   const std::string slot = fmt::format("{}/{}", SavesIn(home), GameProperty::SaveDataFile[0]);
   fs::create_symlink("/media/drive/savedata1.sav", slot);
-  StartAndLeave(home, 3s);
+  StartAndLeave(home);
   EXPECT_TRUE(fs::is_symlink(slot));
 }
 

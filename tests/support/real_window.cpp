@@ -90,6 +90,24 @@ bool WindowView::WaitFor(const Camera& picture, Point from, Point to, Clock::dur
   return false;
 }
 
+bool WindowView::WaitForChange(const std::vector<std::uint32_t>& before, Point from, Point to,
+                               Clock::duration patience) const {
+  const auto changed = [&](const std::vector<std::uint32_t>& pixels) {
+    for (int y = static_cast<int>(corner.y + from.y); y < static_cast<int>(corner.y + to.y); ++y) {
+      const auto row = static_cast<std::size_t>(y * display.Width());
+      const auto left = row + static_cast<std::size_t>(corner.x + from.x);
+      const auto right = row + static_cast<std::size_t>(corner.x + to.x);
+      if (!std::equal(pixels.begin() + left, pixels.begin() + right, before.begin() + left)) return true;
+    }
+    return false;
+  };
+  for (const Clock::time_point end = Clock::now() + patience; Clock::now() < end;) {
+    if (changed(display.Pixels())) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  return false;
+}
+
 std::string WindowView::Evidence(const Camera& picture, Point from, Point to) const {
   std::vector<std::uint32_t> pixels = display.Pixels();
   const int straying = Straying(pixels, picture, from, to);
@@ -109,7 +127,6 @@ std::string WindowView::Evidence(const Camera& picture, Point from, Point to) co
 
 testing::AssertionResult WindowView::ShowsTwin(GameDriver& twin, const Letterbox& letterbox, std::string_view text,
                                                std::optional<Rect> part, Clock::duration patience) const {
-  constexpr int FooterTop = 445;
   constexpr int SettlingSteps = 40;
   twin.Step(SettlingSteps);
   twin.WaitForText(text);

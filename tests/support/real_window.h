@@ -29,6 +29,13 @@ std::vector<std::string> PlayCommand(const std::string& program, const std::stri
                                      std::string_view renderer = "software",
                                      const std::vector<std::string>& environment = {});
 
+// How long a window test waits for the game to show what it must. A wait ends as soon as it does, so this is only
+// how slow a machine busy with other work may be: the game's first frame there may take tens of seconds.
+constexpr std::chrono::steady_clock::duration WindowPatience = std::chrono::minutes(1);
+
+// In the view: the footer's top, below which the clocks of a window and its twin differ.
+constexpr int FooterTop = 445;
+
 // How far a pixel's channel may stray from a twin's, and how many pixels in a thousand may stray further.
 struct Tolerance {
   int channel = 0;
@@ -49,6 +56,10 @@ class WindowView {
   bool Shows(const Camera& picture, Point from, Point to) const;
   // Waits that long for it.
   bool WaitFor(const Camera& picture, Point from, Point to, std::chrono::steady_clock::duration patience) const;
+  // Waits that long for the window to show anything but what it showed in `before`, a picture of the whole display,
+  // from `from` to `to`: that the game took what it was sent.
+  bool WaitForChange(const std::vector<std::uint32_t>& before, Point from, Point to,
+                     std::chrono::steady_clock::duration patience = WindowPatience) const;
   // For a failure: writes what the window shows and the picture as PNGs to a folder that is kept, and says where and
   // how many pixels stray.
   std::string Evidence(const Camera& picture, Point from, Point to) const;
@@ -57,7 +68,7 @@ class WindowView {
   // whose clocks differ, or only `part` of the view where the rest moves on its own.
   testing::AssertionResult ShowsTwin(GameDriver& twin, const Letterbox& letterbox, std::string_view text,
                                      std::optional<Rect> part = std::nullopt,
-                                     std::chrono::steady_clock::duration patience = std::chrono::minutes(1)) const;
+                                     std::chrono::steady_clock::duration patience = WindowPatience) const;
 
   const VirtualDisplay& display;
   Point corner;
