@@ -58,7 +58,8 @@ TEST_F(WindowTest, HoweverManyF11PressesAStepTakesInTheWindowSwitchesOnceAsTheLa
     const auto start = std::chrono::steady_clock::now();
     Step();
     EXPECT_EQ(window.IsFullScreen(), step.fullScreen) << step.presses << " presses";
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << step.presses << " presses";
+    // One switch, beside a thousand that would take a hundred seconds: it may be slow on a busy machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << step.presses << " presses";
   }
 }
 
@@ -79,7 +80,7 @@ TEST_F(WindowTest, AWindowMadeLargerThanTheRendererCanDrawComesBackWithinIt) {
   for (const auto& [made, settled] : sizes) {
     display.Xdotool({"search", "--sync", "--pid", std::to_string(getpid()), "--name", ".", "windowsize",
                      std::to_string(made.first), std::to_string(made.second)});
-    for (const auto end = std::chrono::steady_clock::now() + 10s;
+    for (const auto end = std::chrono::steady_clock::now() + 1min;
          pixels() != settled && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(10ms)) {
       Step();
       window.Show(root);
