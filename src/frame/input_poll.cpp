@@ -22,12 +22,13 @@ void InputPoll::KeyProcess(const InputSnapshot& input, ScreenBase& screen) {
   const bool hadKey = ProcessKeys(input, screen);
   // The stick is heard only in frames without touches or keys, and the mouse button only without all three.
   const bool hadInput = hadTouch || hadKey || ProcessAxes(input, screen);
-  ProcessMouseButton(input.mouse, hadInput, screen);
-
+  // The pointer gets where it was pressed or let go before its button does, as it does when the two come in two
+  // steps: a slow machine may take both in one.
   if (input.mouse.position != prevMousePosition) {
     prevMousePosition = input.mouse.position;
     screen.MainMouseMove(input.mouse.position);
   }
+  ProcessMouseButton(input.mouse, hadInput, screen);
 }
 
 bool InputPoll::ProcessTouches(const InputSnapshot& input, ScreenBase& screen) {

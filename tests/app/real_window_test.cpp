@@ -104,8 +104,8 @@ class RealWindowTest : public testing::Test {
   void Click(std::string_view text) {
     const Point position = twin.FindText(text).value();
     const Point pixel = window.corner + letterbox.ToPixels(position);
-    display.Xdotool(
-        {"mousemove", fmt::format("{:.0f}", pixel.x), fmt::format("{:.0f}", pixel.y), "sleep", "0.2", "click", "1"});
+    // The game hears the move before the click whether the two come in one step or in two, as the twin's do.
+    display.Xdotool({"mousemove", fmt::format("{:.0f}", pixel.x), fmt::format("{:.0f}", pixel.y), "click", "1"});
     twin.input.MoveMouse(position);
     twin.Step();
     twin.Click(position);

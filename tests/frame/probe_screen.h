@@ -43,6 +43,7 @@ class ProbeScreen final : public ScreenBase, public ISpriteDialog {
   bool TouchRelease(Point at) override { return Note("lift" + At(at)); }
   bool MouseClick(Point /*at*/) override { return Note("click"); }
   bool MouseRelease(Point /*at*/) override { return Note("unclick"); }
+  bool MouseMove(Point at) override { return Note("move" + At(at)); }
   bool KeyDown(KeyCode key) override { return Note("down" + Of(key)); }
   bool KeyUp(KeyCode key) override { return Note("up" + Of(key)); }
   void TouchOkButton(int /*no*/, std::string_view text) override { Note("ok " + std::string(text)); }

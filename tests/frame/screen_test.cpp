@@ -72,6 +72,18 @@ TEST_F(Frame, KeysSilenceTheStickAndTheMouseClick) {
   EXPECT_EQ(Screen().idleCount, idleBefore + 1);
 }
 
+// As it would be if they came in steps of their own, however many moves and presses a step takes in.
+TEST_F(Frame, APointerIsHeardWhereItGoesBeforeItsButtonIs) {
+  game.input.MoveMouse({300, 200});
+  game.input.PressMouse();
+  game.input.MoveMouse({400, 200});
+  game.Step();
+  game.input.ReleaseMouse();
+  game.input.MoveMouse({500, 200});
+  game.Step();
+  EXPECT_THAT(Screen().Heard(), ElementsAre("move 300", "click", "move 500", "unclick"));
+}
+
 TEST_F(Frame, EachEndingUnlocksOnlyTheNextStepAndIsStored) {
   GameProperty& property = game.Property();
   for (const auto& [scenarioKbn, unlocks] : {std::pair{95, false}, {94, true}, {94, false}, {95, true}, {96, true}}) {
