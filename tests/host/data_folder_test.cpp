@@ -66,11 +66,12 @@ std::string AsPlayer(const std::function<std::string()>& check) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? said : "the player's check broke off";
 }
 
-// A data folder of a few files, listed by the asset build's own script, as an install has it.
+// A data folder of a few files, listed by the asset build's own script, where an install has it.
 class ListedData {
  public:
   ListedData() {
     Mode(0755)(folder.Path());  // Others may reach it, as they may an install.
+    fs::create_directory(folder.Path() + "/bin");
     for (const auto& [path, bytes] : {std::pair{"Image/map.png", "a picture"},
                                       {"Audio/tune.ogg", "a tune of sorts"},
                                       {"Data/Event/0/0.txt", "0,1,あ,はい,0,0,0\n"}}) {
@@ -78,7 +79,7 @@ class ListedData {
       std::ofstream(File(path)) << bytes;
     }
     const std::string script = DOLGARAN_SOURCE_DIR "/assets/list_files.cmake";
-    EXPECT_EQ(ChildProcess({"cmake", "-D", "DATA_DIR=" + folder.Path(), "-P", script}).Wait(), 0);
+    EXPECT_EQ(ChildProcess({"cmake", "-D", "DATA_DIR=" + File(""), "-P", script}).Wait(), 0);
   }
   // A harm may have shut a folder to its owner too, who could then not remove it.
   ~ListedData() {
@@ -92,12 +93,14 @@ class ListedData {
   ListedData(const ListedData&) = delete;
   ListedData& operator=(const ListedData&) = delete;
 
-  std::string File(std::string_view path) const { return fmt::format("{}/{}", folder.Path(), path); }
-  // The message of the check that a player's game makes, or empty when it passes.
+  std::string File(std::string_view path) const {
+    return fmt::format("{}/bin/../share/dolgaran/{}", folder.Path(), path);
+  }
+  // The message of the check that a player's game makes, found from its program, or empty when it passes.
   std::string Check() const {
     return AsPlayer([this]() -> std::string {
       try {
-        DataFolder(folder.Path()).CheckFiles();
+        DataFolder(DataFolder::FolderBeside(folder.Path() + "/bin/")).CheckFiles();
         return "";
       } catch (const std::runtime_error& trouble) {
         return trouble.what();
@@ -178,6 +181,9 @@ TEST(DataFolder, ItsCheckNamesTheFileThatAnInstallHasLostOrDamaged) {
       // Its entries may be listed, but not looked at.
       {"under a folder that cannot be searched", "Data", Mode(0644), "unreadable asset: {} (Permission denied)",
        "Data/Event/0/0.txt"},
+      // The check names a data folder that is there, rather than look further and find none.
+      {"shut", ".", Mode(0), "unreadable asset: {} (Permission denied)", manifest},
+      {"searchable but not listable", ".", Mode(0311), ""},
       {"a list deleted", manifest, [](const std::string& file) { fs::remove(file); }, "missing asset: {}"},
       {"a list cut short", manifest, [](const std::string& file) { Cut(file, fs::file_size(file) - 2); },
        "damaged asset: {} (2 of 3 files listed)"},

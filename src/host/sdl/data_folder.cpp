@@ -28,13 +28,15 @@ bool IsReadableFile(const std::string& file) {
   return stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && IsReadable(file);
 }
 
-std::string FindFolder() {
-  const Handle<char, SDL_free> programFolder(Require(SDL_GetBasePath(), "tell where the game is"));
-  for (const char* place : {"data", "../share/dolgaran"}) {
-    std::string folder = std::string(programFolder.get()) + place;
-    if (IsReadable(folder)) return folder;
-  }
-  return fmt::format("{}data", programFolder.get());  // Locate then names the first file that is missed.
+// Whether there is anything at `path`, though the player may not look into it.
+bool IsThere(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+std::string ProgramFolder() {
+  const Handle<char, SDL_free> folder(Require(SDL_GetBasePath(), "tell where the game is"));
+  return folder.get();
 }
 
 // A PNG file gives its size right after its signature and the heading of its first chunk.
@@ -103,7 +105,15 @@ std::optional<std::uintmax_t> TakeNumber(std::string_view& line) {
 
 }  // namespace
 
-DataFolder::DataFolder() : DataFolder(FindFolder()) {}
+DataFolder::DataFolder() : DataFolder(FolderBeside(ProgramFolder())) {}
+
+std::string DataFolder::FolderBeside(std::string_view programFolder) {
+  for (const char* place : {"data", "../share/dolgaran"}) {
+    std::string folder = fmt::format("{}{}", programFolder, place);
+    if (IsThere(folder)) return folder;
+  }
+  return fmt::format("{}data", programFolder);  // The check then names the first file that is missed.
+}
 
 Texture DataFolder::LoadTexture(std::string_view path) {
   std::weak_ptr<const Picture>& known = pictures[std::string(path)];
