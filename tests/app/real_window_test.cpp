@@ -219,6 +219,21 @@ TEST(Trouble, WithoutADisplayTheGameSaysSoInOneLineAndFails) {
   EXPECT_EQ(program.Wait(), 1);
 }
 
+// Some launchers start the game with its output closed. Those descriptors must not go to the window system's
+// connection, where a complaint of the sound library would garble it and the game would hang as it closes the display.
+TEST(Trouble, StartedWithItsStreamsClosedTheGameGivesThemToNothingAndEndsWhenAsked) {
+  const TemporaryFolder home;
+  const VirtualDisplay display(ScreenWidth, ScreenHeight);
+  ChildProcess program(PlayCommand(BuildFolder / "dolgaran", home.Path()),
+                       {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO});
+  display.Xdotool({"search", "--sync", "--onlyvisible", "--class", "dolgaran"});
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    std::error_code closed;
+    EXPECT_EQ(fs::read_symlink(fmt::format("/proc/{}/fd/{}", program.Id(), stream), closed), "/dev/null") << stream;
+  }
+  EXPECT_EQ(program.Stop(30s), 0);
+}
+
 TEST(Trouble, WithoutItsAssetsTheGameNamesTheMissingFileAndFails) {
   const TemporaryFolder home;
   const VirtualDisplay display(ScreenWidth, ScreenHeight);

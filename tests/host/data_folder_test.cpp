@@ -4,7 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,10 +37,41 @@ TEST(DataFolder, AnAssetThatIsNoneOfTheGamesIsRefusedAtOnce) {
   }
 }
 
-// A data folder of a few files, listed by the asset build's own script, as an install has it.
+std::function<void(const std::string& file)> Mode(unsigned mode) {
+  return [mode](const std::string& file) { fs::permissions(file, static_cast<fs::perms>(mode)); };
+}
+
+// What `check` says when a player runs it, whom permissions bind. Root may read whatever it likes, so there it runs in
+// a child that first gives root up for the account of nobody.
+std::string AsPlayer(const std::function<std::string()>& check) {
+  if (geteuid() != 0) return check();
+  int ends[2];
+  pid_t child = -1;
+  if (pipe(ends) != 0 || (child = fork()) < 0) throw std::runtime_error("cannot start a player");
+  if (child == 0) {
+    constexpr uid_t Nobody = 65534;
+    close(ends[0]);
+    const bool given =
+        setgroups(0, nullptr) == 0 && setresgid(Nobody, Nobody, Nobody) == 0 && setresuid(Nobody, Nobody, Nobody) == 0;
+    const std::string said = given ? check() : "cannot give root up";
+    _exit(write(ends[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0 : 1);
+  }
+  close(ends[1]);
+  std::string said;
+  char part[256];
+  for (ssize_t got = 0; (got = read(ends[0], part, sizeof part)) > 0;) said.append(part, static_cast<std::size_t>(got));
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? said : "the player's check broke off";
+}
+
+// A data folder of a few files, listed by the asset build's own script, where an install has it.
 class ListedData {
  public:
   ListedData() {
+    Mode(0755)(folder.Path());  // Others may reach it, as they may an install.
+    fs::create_directory(folder.Path() + "/bin");
     for (const auto& [path, bytes] : {std::pair{"Image/map.png", "a picture"},
                                       {"Audio/tune.ogg", "a tune of sorts"},
                                       {"Data/Event/0/0.txt", "0,1,あ,はい,0,0,0\n"}}) {
@@ -45,18 +79,33 @@ class ListedData {
       std::ofstream(File(path)) << bytes;
     }
     const std::string script = DOLGARAN_SOURCE_DIR "/assets/list_files.cmake";
-    EXPECT_EQ(ChildProcess({"cmake", "-D", "DATA_DIR=" + folder.Path(), "-P", script}).Wait(), 0);
+    EXPECT_EQ(ChildProcess({"cmake", "-D", "DATA_DIR=" + File(""), "-P", script}).Wait(), 0);
   }
-
-  std::string File(std::string_view path) const { return fmt::format("{}/{}", folder.Path(), path); }
-  // The message of the check, or empty when it passes.
-  std::string Check() const {
-    try {
-      DataFolder(folder.Path()).CheckFiles();
-      return "";
-    } catch (const std::runtime_error& trouble) {
-      return trouble.what();
+  // A harm may have shut a folder to its owner too, who could then not remove it.
+  ~ListedData() {
+    std::error_code ignored;
+    for (fs::recursive_directory_iterator entry(folder.Path(), ignored), end; entry != end; entry.increment(ignored)) {
+      if (entry->symlink_status().type() == fs::file_type::directory) {
+        fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+      }
     }
+  }
+  ListedData(const ListedData&) = delete;
+  ListedData& operator=(const ListedData&) = delete;
+
+  std::string File(std::string_view path) const {
+    return fmt::format("{}/bin/../share/dolgaran/{}", folder.Path(), path);
+  }
+  // The message of the check that a player's game makes, found from its program, or empty when it passes.
+  std::string Check() const {
+    return AsPlayer([this]() -> std::string {
+      try {
+        DataFolder(DataFolder::FolderBeside(folder.Path() + "/bin/")).CheckFiles();
+        return "";
+      } catch (const std::runtime_error& trouble) {
+        return trouble.what();
+      }
+    });
   }
 
  private:
@@ -64,6 +113,11 @@ class ListedData {
 };
 
 void Cut(const std::string& file, std::uintmax_t size) { fs::resize_file(file, size); }
+
+void LinkToItself(const std::string& file) {
+  fs::remove_all(file);
+  fs::create_symlink(file, file);
+}
 
 // Each harm is found at start-up, and named by its file, however the install came to it.
 TEST(DataFolder, ItsCheckNamesTheFileThatAnInstallHasLostOrDamaged) {
@@ -73,7 +127,8 @@ TEST(DataFolder, ItsCheckNamesTheFileThatAnInstallHasLostOrDamaged) {
     std::string_view name;
     std::string path;
     std::function<void(const std::string& file)> harm;
-    std::string says;  // With {} for the file.
+    std::string says;   // With {} for the file.
+    std::string named;  // The file that the message names, where that is not the one harmed.
   };
   const std::vector<Harm> harms{
       {"deleted", map, [](const std::string& file) { fs::remove(file); }, "missing asset: {}"},
@@ -110,6 +165,25 @@ TEST(DataFolder, ItsCheckNamesTheFileThatAnInstallHasLostOrDamaged) {
          fs::create_symlink("/nowhere/0.txt", file);
        },
        "missing asset: {} (its link leads nowhere)"},
+      {"a link that leads round in a loop", map, LinkToItself, "damaged asset: {} (its link leads round in a loop)"},
+      {"a link into a folder that is shut", map,
+       [](const std::string& file) {
+         const std::string shut = file + ".shut";
+         fs::create_directory(shut);
+         fs::rename(file, shut + "/map.png");
+         fs::create_symlink(shut + "/map.png", file);
+         Mode(0)(shut);
+       },
+       "unreadable asset: {} (Permission denied)"},
+      {"shut", map, Mode(0), "unreadable asset: {} (Permission denied)"},
+      {"in a folder that is a link round in a loop", "Image", LinkToItself,
+       "damaged asset: {} (a link on the way to it leads round in a loop)", map},
+      // Its entries may be listed, but not looked at.
+      {"under a folder that cannot be searched", "Data", Mode(0644), "unreadable asset: {} (Permission denied)",
+       "Data/Event/0/0.txt"},
+      // The check names a data folder that is there, rather than look further and find none.
+      {"shut", ".", Mode(0), "unreadable asset: {} (Permission denied)", manifest},
+      {"searchable but not listable", ".", Mode(0311), ""},
       {"a list deleted", manifest, [](const std::string& file) { fs::remove(file); }, "missing asset: {}"},
       {"a list cut short", manifest, [](const std::string& file) { Cut(file, fs::file_size(file) - 2); },
        "damaged asset: {} (2 of 3 files listed)"},
@@ -130,7 +204,8 @@ TEST(DataFolder, ItsCheckNamesTheFileThatAnInstallHasLostOrDamaged) {
     const ListedData data;
     ASSERT_EQ(data.Check(), "");
     harm.harm(data.File(harm.path));
-    EXPECT_EQ(data.Check(), fmt::format(fmt::runtime(harm.says), data.File(harm.path)));
+    EXPECT_EQ(data.Check(),
+              fmt::format(fmt::runtime(harm.says), data.File(harm.named.empty() ? harm.path : harm.named)));
   }
 }
 
@@ -139,6 +214,7 @@ TEST(DataFolder, ItsCheckNamesTheFileThatAnInstallHasLostOrDamaged) {
 TEST(DataFolder, ItsCheckLetsALinkLeadToAFileOfAnySizeAndIgnoresFilesBeyondItsList) {
   const ListedData data;
   const TemporaryFolder system;
+  Mode(0755)(system.Path());
   const std::string shared = system.Path() + "/tune.ogg";
   std::ofstream(shared) << "a newer tune, longer than it was";
   fs::remove(data.File("Audio/tune.ogg"));

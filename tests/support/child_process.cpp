@@ -7,11 +7,12 @@
 
 #include <csignal>
 #include <fstream>
+#include <thread>
 #include <utility>
 
 namespace dolgaran {
 
-ChildProcess::ChildProcess(const std::vector<std::string>& command) {
+ChildProcess::ChildProcess(const std::vector<std::string>& command, std::initializer_list<int> closed) {
   std::vector<char*> words;
   for (const std::string& word : command) words.push_back(const_cast<char*>(word.c_str()));
   words.push_back(nullptr);
@@ -22,6 +23,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     dup2(ends[1], STDOUT_FILENO);
     dup2(ends[1], STDERR_FILENO);
+    for (const int descriptor : closed) close(descriptor);
     execvp(words.front(), words.data());
     _exit(127);
   }
@@ -56,6 +58,21 @@ std::size_t ChildProcess::PeakMemory() const {
 
 int ChildProcess::Stop() {
   if (id != 0) kill(id, SIGTERM);
+  return Wait();
+}
+
+int ChildProcess::Stop(std::chrono::steady_clock::duration patience) {
+  // Whether it still runs, without waiting for it: an ended one stays to be waited for.
+  const auto running = [this] {
+    siginfo_t state{};
+    return id != 0 && waitid(P_PID, static_cast<id_t>(id), &state, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           state.si_pid == 0;
+  };
+  if (id != 0) kill(id, SIGTERM);
+  const auto end = std::chrono::steady_clock::now() + patience;
+  while (running() && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (running()) kill(id, SIGKILL);
   return Wait();
 }
 

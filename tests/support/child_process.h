@@ -2,7 +2,9 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,8 @@ namespace dolgaran {
 // Another program, running beside the test. It never outlives it.
 class ChildProcess {
  public:
-  explicit ChildProcess(const std::vector<std::string>& command);
+  // It starts without the descriptors in `closed`, as some launchers start a program.
+  explicit ChildProcess(const std::vector<std::string>& command, std::initializer_list<int> closed = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -24,6 +27,9 @@ class ChildProcess {
   int Wait();
   // Asks it to end, then waits.
   int Stop();
+  // The same, but kills it once it has taken `patience`, so that a program that hangs fails instead of blocking.
+  int Stop(std::chrono::steady_clock::duration patience);
+  pid_t Id() const { return id; }
   // The most memory that the program it runs now has held at once, in bytes; 0 once it has ended. Not what the
   // system tells of it once it is waited for, which counts the test that forked it too.
   std::size_t PeakMemory() const;

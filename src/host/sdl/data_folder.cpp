@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <system_error>
 
 #include "host/sdl/folder_files.h"
 #include "host/sdl/sdl_handles.h"
@@ -26,13 +28,15 @@ bool IsReadableFile(const std::string& file) {
   return stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && IsReadable(file);
 }
 
-std::string FindFolder() {
-  const Handle<char, SDL_free> programFolder(Require(SDL_GetBasePath(), "tell where the game is"));
-  for (const char* place : {"data", "../share/dolgaran"}) {
-    std::string folder = std::string(programFolder.get()) + place;
-    if (IsReadable(folder)) return folder;
-  }
-  return fmt::format("{}data", programFolder.get());  // Locate then names the first file that is missed.
+// Whether there is anything at `path`, though the player may not look into it.
+bool IsThere(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+std::string ProgramFolder() {
+  const Handle<char, SDL_free> folder(Require(SDL_GetBasePath(), "tell where the game is"));
+  return folder.get();
 }
 
 // A PNG file gives its size right after its signature and the heading of its first chunk.
@@ -51,19 +55,34 @@ Picture MeasurePicture(std::string_view path, const std::string& file) {
   throw std::runtime_error(fmt::format("damaged asset: {} ({})", file, why));
 }
 
+[[noreturn]] void ThrowUnreadable(const std::string& file, int error) {
+  throw std::runtime_error(fmt::format("unreadable asset: {} ({})", file, std::generic_category().message(error)));
+}
+
+// Why a file, or the one that its link leads to, could not be looked at. Only a file that is not there is missing: a
+// folder on the way that the player may not search stands in the way of one that may well be there.
+[[noreturn]] void ThrowUnreached(const std::string& file, int error, bool byItsLink) {
+  if (error == ENOENT || error == ENOTDIR) {
+    throw std::runtime_error(byItsLink ? fmt::format("missing asset: {} (its link leads nowhere)", file)
+                                       : "missing asset: " + file);
+  }
+  if (error == ELOOP) {
+    ThrowDamaged(file, byItsLink ? "its link leads round in a loop" : "a link on the way to it leads round in a loop");
+  }
+  ThrowUnreadable(file, error);
+}
+
 // One stat for a file as it is installed, two where a link stands in for it.
 void CheckFile(const std::string& file, std::optional<std::uintmax_t> size) {
   struct stat status {};
-  if (lstat(file.c_str(), &status) != 0) throw std::runtime_error("missing asset: " + file);
+  if (lstat(file.c_str(), &status) != 0) ThrowUnreached(file, errno, false);
   const bool linked = S_ISLNK(status.st_mode);
-  if (linked && stat(file.c_str(), &status) != 0) {
-    throw std::runtime_error(fmt::format("missing asset: {} (its link leads nowhere)", file));
-  }
+  if (linked && stat(file.c_str(), &status) != 0) ThrowUnreached(file, errno, true);
   if (!S_ISREG(status.st_mode)) ThrowDamaged(file, "not a plain file");
   if (status.st_size == 0) ThrowDamaged(file, "empty");
   const auto bytes = static_cast<std::uintmax_t>(status.st_size);
   if (size && !linked && bytes != *size) ThrowDamaged(file, fmt::format("{} bytes, not {}", bytes, *size));
-  if (!IsReadable(file)) throw std::runtime_error("unreadable asset: " + file);
+  if (!IsReadable(file)) ThrowUnreadable(file, errno);
 }
 
 // Takes the line at the start of `text`, without its end.
@@ -86,7 +105,15 @@ std::optional<std::uintmax_t> TakeNumber(std::string_view& line) {
 
 }  // namespace
 
-DataFolder::DataFolder() : DataFolder(FindFolder()) {}
+DataFolder::DataFolder() : DataFolder(FolderBeside(ProgramFolder())) {}
+
+std::string DataFolder::FolderBeside(std::string_view programFolder) {
+  for (const char* place : {"data", "../share/dolgaran"}) {
+    std::string folder = fmt::format("{}{}", programFolder, place);
+    if (IsThere(folder)) return folder;
+  }
+  return fmt::format("{}data", programFolder);  // The check then names the first file that is missed.
+}
 
 Texture DataFolder::LoadTexture(std::string_view path) {
   std::weak_ptr<const Picture>& known = pictures[std::string(path)];

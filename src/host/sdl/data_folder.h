@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "host/resources.h"
 
@@ -16,6 +17,9 @@ class DataFolder final : public Resources {
   // Finds the folder from the running program: beside it in a build tree, under share/ once installed.
   DataFolder();
   explicit DataFolder(std::string folder) : folder(std::move(folder)) {}
+  // That folder for a program in `programFolder`, which ends in a slash: the first of those places where there is
+  // anything. One that the player may not read is still the one, so that the check names what stands in the way.
+  static std::string FolderBeside(std::string_view programFolder);
 
   Texture LoadTexture(std::string_view path) override;
   // Nothing when the text is missing, or is not a plain file of a size that a script could have.
