@@ -31,10 +31,10 @@ SDL_Window* OpenWindow(const Subsystem& video, const DataFolder& data) {
   if (!HasDisplay()) throw std::runtime_error("cannot open a window: there is no display");
   const SurfaceHandle icon(IMG_Load(data.Locate("Image/icon", "png").c_str()));
   const SDL_Point size = StartingSize();
-  SDL_Window* window = Require(SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                               "open a window");
-  SDL_SetWindowMinimumSize(window, ScreenWidth / 4, ScreenHeight / 4);
+  // It shows once the window is set up, in Window's constructor.
+  constexpr Uint32 Flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  SDL_Window* window = Require(
+      SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, Flags), "open a window");
   if (icon) SDL_SetWindowIcon(window, icon.get());
   SDL_StopTextInput();
   return window;
@@ -66,8 +66,13 @@ Window::Window(const DataFolder& data)
       renderer(OpenRenderer(window.get())),
       view(renderer.get(), data),
       largest(LargestDrawable(renderer.get())) {
+  // On X, SDL sets a bound on the window's size by moving and sizing the window to where it last knew it to be, which
+  // undoes whatever the window system did with it in between: a window manager that had just made it fill the screen,
+  // say. So the window shows only once it has both bounds, and LayOut sets the maximum again only when it changes.
+  SDL_SetWindowMinimumSize(window.get(), ScreenWidth / 4, ScreenHeight / 4);
   LayOut();
   SDL_SetEventFilter(HoldBackTooLarge, this);
+  SDL_ShowWindow(window.get());
 }
 
 Window::~Window() { SDL_SetEventFilter(nullptr, nullptr); }
