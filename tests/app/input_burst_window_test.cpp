@@ -34,19 +34,19 @@ class InputBurstWindowTest : public testing::Test {
   // What the window must come to show, once the twin has settled after the input it was given. Without a window
   // manager a window keeps its size when it goes full screen, and shows the top left of a picture the size of the
   // display.
-  std::unique_ptr<Camera> TwinPicture(bool fullScreen = false) {
+  std::unique_ptr<TwinPictures> TwinPicture(bool fullScreen = false) {
     twin.Step(40);
-    auto picture = fullScreen ? std::make_unique<Camera>(twin.data, DisplayWidth, DisplayHeight)
-                              : std::make_unique<Camera>(twin.data, ScreenWidth, ScreenHeight);
-    picture->Draw(twin.root);
+    auto picture = fullScreen ? std::make_unique<TwinPictures>(twin, DisplayWidth, DisplayHeight)
+                              : std::make_unique<TwinPictures>(twin, ScreenWidth, ScreenHeight);
+    picture->TakeInAPulse();
     return picture;
   }
 
   // Which of the pictures the window came to show, and how long after `since`; nothing if none within a minute.
-  std::optional<std::pair<const Camera*, Clock::duration>> WaitForWindow(std::initializer_list<const Camera*> pictures,
-                                                                         Clock::time_point since) const {
+  std::optional<std::pair<const TwinPictures*, Clock::duration>> WaitForWindow(
+      std::initializer_list<const TwinPictures*> pictures, Clock::time_point since) const {
     do {
-      for (const Camera* picture : pictures) {
+      for (const TwinPictures* picture : pictures) {
         if (WindowShows(*picture)) return std::pair(picture, Clock::now() - since);
       }
       std::this_thread::sleep_for(5ms);
@@ -54,7 +54,9 @@ class InputBurstWindowTest : public testing::Test {
     return std::nullopt;
   }
 
-  bool WindowShows(const Camera& picture) const { return window.Shows(picture, {0, 0}, {ScreenWidth, FooterTop}); }
+  bool WindowShows(const TwinPictures& picture) const {
+    return window.Shows(picture, {0, 0}, {ScreenWidth, FooterTop});
+  }
 
   TemporaryFolder prefix;
   TemporaryFolder home;
@@ -68,11 +70,11 @@ class InputBurstWindowTest : public testing::Test {
 // Each switch to or from full screen waits on the window system, so a switch for each press would hold the game up
 // for longer than the presses took to send. Letters do nothing on the title's menu, so the twin needs none of them.
 TEST_F(InputBurstWindowTest, TheTitleMenuAnswersAtOnceAfterABurstOfFullScreenSwitches) {
-  const std::unique_ptr<Camera> prompt = TwinPicture();
+  const std::unique_ptr<TwinPictures> prompt = TwinPicture();
   ASSERT_TRUE(WaitForWindow({prompt.get()}, Clock::now()));
   display.Xdotool({"key", "z"});
   twin.Press(KeyCode::Z);
-  const std::unique_ptr<Camera> menu = TwinPicture();
+  const std::unique_ptr<TwinPictures> menu = TwinPicture();
   ASSERT_TRUE(WaitForWindow({menu.get()}, Clock::now()));
 
   // 20,000 presses, 3,500 of them F11, sent faster than the game steps. A press of a key that follows its release
@@ -87,8 +89,8 @@ TEST_F(InputBurstWindowTest, TheTitleMenuAnswersAtOnceAfterABurstOfFullScreenSwi
   display.Xdotool(burst);
 
   twin.Press(KeyCode::RightArrow);
-  const std::unique_ptr<Camera> windowed = TwinPicture();
-  const std::unique_ptr<Camera> full = TwinPicture(true);
+  const std::unique_ptr<TwinPictures> windowed = TwinPicture();
+  const std::unique_ptr<TwinPictures> full = TwinPicture(true);
   const Clock::time_point sent = Clock::now();
   display.Xdotool({"key", "Right"});
   const std::optional answer = WaitForWindow({windowed.get(), full.get()}, sent);

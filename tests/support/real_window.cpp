@@ -57,32 +57,63 @@ std::vector<std::string> PlayCommand(const std::string& program, const std::stri
   return command;
 }
 
-int WindowView::Straying(const std::vector<std::uint32_t>& pixels, const Camera& picture, Point from, Point to) const {
+TwinPictures::TwinPictures(GameDriver& twin, int width, int height) : twin(twin), camera(twin.data, width, height) {
+  camera.Draw(twin.root);
+  lowest.reserve(static_cast<std::size_t>(width * height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) lowest.push_back(camera.PixelAt(x, y));
+  }
+  highest = lowest;
+}
+
+void TwinPictures::TakeInAPulse() {
+  const auto channels = [](std::uint32_t a, std::uint32_t b, const auto& pick) {
+    std::uint32_t picked = 0;
+    for (const int shift : {0, 8, 16}) picked |= pick(a >> shift & 0xFF, b >> shift & 0xFF) << shift;
+    return picked;
+  };
+  for (int step = 0; step < PulseSteps; ++step) {
+    twin.Step();
+    if (!camera.Draw(twin.root)) continue;
+    for (int y = 0, at = 0; y < camera.Height(); ++y) {
+      for (int x = 0; x < camera.Width(); ++x, ++at) {
+        const std::uint32_t pixel = camera.PixelAt(x, y);
+        lowest[at] = channels(lowest[at], pixel, [](std::uint32_t a, std::uint32_t b) { return std::min(a, b); });
+        highest[at] = channels(highest[at], pixel, [](std::uint32_t a, std::uint32_t b) { return std::max(a, b); });
+      }
+    }
+  }
+}
+
+bool TwinPictures::Holds(int x, int y, std::uint32_t shown, int slack) const {
+  const std::size_t at = static_cast<std::size_t>(y * camera.Width() + x);
+  for (const int shift : {0, 8, 16}) {
+    const int channel = static_cast<int>(shown >> shift & 0xFF);
+    if (channel < static_cast<int>(lowest[at] >> shift & 0xFF) - slack) return false;
+    if (channel > static_cast<int>(highest[at] >> shift & 0xFF) + slack) return false;
+  }
+  return true;
+}
+
+int WindowView::Straying(const std::vector<std::uint32_t>& pixels, const TwinPictures& picture, Point from,
+                         Point to) const {
   const int width = display.Width();
   const std::uint32_t* window = &pixels[static_cast<int>(corner.y) * width + static_cast<int>(corner.x)];
   int straying = 0;
   for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
     for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
-      const std::uint32_t shown = window[y * width + x];
-      const std::uint32_t wanted = picture.PixelAt(x, y);
-      for (const int shift : {0, 8, 16}) {
-        if (std::abs(static_cast<int>(shown >> shift & 0xFF) - static_cast<int>(wanted >> shift & 0xFF)) >
-            tolerance.channel) {
-          ++straying;
-          break;
-        }
-      }
+      straying += !picture.Holds(x, y, window[y * width + x], tolerance.channel);
     }
   }
   return straying;
 }
 
-bool WindowView::Shows(const Camera& picture, Point from, Point to) const {
+bool WindowView::Shows(const TwinPictures& picture, Point from, Point to) const {
   const int area = static_cast<int>(to.x - from.x) * static_cast<int>(to.y - from.y);
   return Straying(display.Pixels(), picture, from, to) <= area * tolerance.perThousand / 1000;
 }
 
-bool WindowView::WaitFor(const Camera& picture, Point from, Point to, Clock::duration patience) const {
+bool WindowView::WaitFor(const TwinPictures& picture, Point from, Point to, Clock::duration patience) const {
   for (const Clock::time_point end = Clock::now() + patience; Clock::now() < end;) {
     if (Shows(picture, from, to)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -108,9 +139,10 @@ bool WindowView::WaitForChange(const std::vector<std::uint32_t>& before, Point f
   return false;
 }
 
-std::string WindowView::Evidence(const Camera& picture, Point from, Point to) const {
+std::string WindowView::Evidence(const TwinPictures& pictures, Point from, Point to) const {
+  const Camera& picture = pictures.Picture();
   std::vector<std::uint32_t> pixels = display.Pixels();
-  const int straying = Straying(pixels, picture, from, to);
+  const int straying = Straying(pixels, pictures, from, to);
   std::string folder = (fs::temp_directory_path() / "dolgaran-window-XXXXXX").string();
   if (!mkdtemp(folder.data())) return fmt::format("{} pixels stray", straying);
   const int width = display.Width();
@@ -130,17 +162,20 @@ testing::AssertionResult WindowView::ShowsTwin(GameDriver& twin, const Letterbox
   constexpr int SettlingSteps = 40;
   twin.Step(SettlingSteps);
   twin.WaitForText(text);
-  Camera camera(twin.data, letterbox.width, letterbox.height);
-  camera.Draw(twin.root);
+  TwinPictures picture(twin, letterbox.width, letterbox.height);
   Point from{0, 0};
   Point to{static_cast<float>(letterbox.width), letterbox.ToPixels({0, FooterTop}).y};
   if (part) {
     from = letterbox.ToPixels({static_cast<float>(part->x), static_cast<float>(part->y)});
     to = letterbox.ToPixels({static_cast<float>(part->x + part->width), static_cast<float>(part->y + part->height)});
   }
-  if (WaitFor(camera, from, to, patience)) return testing::AssertionSuccess();
+  // An idle machine shows the first picture at once, and spares the twin the pulse.
+  constexpr Clock::duration FirstLook = std::chrono::seconds(5);
+  if (WaitFor(picture, from, to, std::min(patience, FirstLook))) return testing::AssertionSuccess();
+  picture.TakeInAPulse();
+  if (WaitFor(picture, from, to, patience)) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "the window never showed the picture with " << text.substr(0, 40) << ": "
-                                     << Evidence(camera, from, to);
+                                     << Evidence(picture, from, to);
 }
 
 }  // namespace dolgaran
