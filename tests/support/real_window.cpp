@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "host/sdl/data_folder.h"
@@ -56,6 +57,19 @@ std::vector<std::string> PlayCommand(const std::string& program, const std::stri
   command.push_back(program);
   return command;
 }
+
+namespace {
+
+// Looks at the display again and again, until what it looks for comes or that long has passed.
+bool Poll(const std::function<bool()>& comes, Clock::duration patience) {
+  for (const Clock::time_point end = Clock::now() + patience; Clock::now() < end;) {
+    if (comes()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  return false;
+}
+
+}  // namespace
 
 TwinPictures::TwinPictures(GameDriver& twin, int width, int height) : twin(twin), camera(twin.data, width, height) {
   camera.Draw(twin.root);
@@ -114,11 +128,7 @@ bool WindowView::Shows(const TwinPictures& picture, Point from, Point to) const 
 }
 
 bool WindowView::WaitFor(const TwinPictures& picture, Point from, Point to, Clock::duration patience) const {
-  for (const Clock::time_point end = Clock::now() + patience; Clock::now() < end;) {
-    if (Shows(picture, from, to)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  }
-  return false;
+  return Poll([&] { return Shows(picture, from, to); }, patience);
 }
 
 bool WindowView::WaitForChange(const std::vector<std::uint32_t>& before, Point from, Point to,
@@ -132,11 +142,7 @@ bool WindowView::WaitForChange(const std::vector<std::uint32_t>& before, Point f
     }
     return false;
   };
-  for (const Clock::time_point end = Clock::now() + patience; Clock::now() < end;) {
-    if (changed(display.Pixels())) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  }
-  return false;
+  return Poll([&] { return changed(display.Pixels()); }, patience);
 }
 
 std::string WindowView::Evidence(const TwinPictures& pictures, Point from, Point to) const {
