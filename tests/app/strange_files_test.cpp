@@ -17,7 +17,6 @@ namespace dolgaran {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 const SaveData SavedGame{.scenarioKbn = 301, .level = 12};
