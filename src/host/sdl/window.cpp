@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 #include <utility>
 
@@ -17,24 +18,41 @@ bool HasDisplay() {
   return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
 }
 
-// The view at the largest multiple of a half that leaves room around it.
-SDL_Point StartingSize() {
-  SDL_Rect desktop{};
-  SDL_GetDisplayUsableBounds(0, &desktop);
-  const float fitting = Letterbox(desktop.w, desktop.h).scale;
-  const int halves = std::max(2, static_cast<int>(fitting * 0.85F * 2));
-  return {ScreenWidth * halves / 2, ScreenHeight * halves / 2};
+// Where the window opens: centred in the part of the display that panels leave free. Where the view fits there, at
+// the largest multiple of a half of the view that leaves room around it. Where it does not, at the largest size of the
+// view's own shape that leaves room for a window manager's frame, which SDL learns of only once the window shows; but
+// never below the window's minimum.
+SDL_Rect StartingPlace() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth, ScreenHeight};
+  }
+  SDL_Point size;
+  if (const float fitting = Letterbox(usable.w, usable.h).scale; fitting >= 1) {
+    const int halves = std::max(2, static_cast<int>(fitting * 0.85F * 2));
+    size = {ScreenWidth * halves / 2, ScreenHeight * halves / 2};
+  } else {
+    // Across and down: thin borders and a title bar.
+    constexpr SDL_Point FrameRoom{16, 48};
+    // As the window's minimum.
+    constexpr SDL_Point Smallest{ScreenWidth / 4, ScreenHeight / 4};
+    constexpr int Common = std::gcd(ScreenWidth, ScreenHeight);
+    constexpr SDL_Point Shape{ScreenWidth / Common, ScreenHeight / Common};
+    const int steps = std::max(Smallest.x / Shape.x,
+                               std::min((usable.w - FrameRoom.x) / Shape.x, (usable.h - FrameRoom.y) / Shape.y));
+    size = {Shape.x * steps, Shape.y * steps};
+  }
+  return {usable.x + (usable.w - size.x) / 2, usable.y + (usable.h - size.y) / 2, size.x, size.y};
 }
 
 SDL_Window* OpenWindow(const Subsystem& video, const DataFolder& data) {
   if (!video) ThrowSdlError("open a window");
   if (!HasDisplay()) throw std::runtime_error("cannot open a window: there is no display");
   const SurfaceHandle icon(IMG_Load(data.Locate("Image/icon", "png").c_str()));
-  const SDL_Point size = StartingSize();
+  const SDL_Rect place = StartingPlace();
   // It shows once the window is set up, in Window's constructor.
   constexpr Uint32 Flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-  SDL_Window* window = Require(
-      SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, Flags), "open a window");
+  SDL_Window* window = Require(SDL_CreateWindow(Title, place.x, place.y, place.w, place.h, Flags), "open a window");
   if (icon) SDL_SetWindowIcon(window, icon.get());
   SDL_StopTextInput();
   return window;
