@@ -30,18 +30,47 @@ void InputCollector::Take(KeyChange change) {
     lostPresses.Remove(change.key);
     return;
   }
-  const bool mustWait = std::ranges::count(waiting, change.key, &KeyChange::key) > 0 ||
-                        (change.down && next.releasedKeys.Contains(change.key));
-  if (mustWait && change.down && std::ranges::count(waiting, true, &KeyChange::down) == MostWaitingPresses) {
-    lostPresses.Add(change.key);
-  } else if (mustWait) {
-    waiting.push_back(change);
-  } else if (change.down) {
+  const bool mustWait = isGap || !waiting.empty() || (change.down && next.releasedKeys.Contains(change.key));
+  if (!mustWait) return Tell(change);
+  if (change.down && std::ranges::count(waiting, true, &KeyChange::down) == MostWaitingPresses) {
+    DropOldestWaitingPress();
+  }
+  waiting.push_back(change);
+}
+
+void InputCollector::Tell(KeyChange change) {
+  if (change.down) {
     keysDown.Add(change.key);
     next.heldKeys.Add(change.key);
   } else {
     keysDown.Remove(change.key);
     next.releasedKeys.Add(change.key);
+  }
+  nextChangesKeys = true;
+}
+
+void InputCollector::DropOldestWaitingPress() {
+  const auto press = std::ranges::find(waiting, true, &KeyChange::down);
+  const KeyCode key = press->key;
+  // A key's changes take turns, so the first of its changes after its press is its release.
+  const auto release = std::find_if(press + 1, waiting.end(), [key](KeyChange change) { return change.key == key; });
+  if (release == waiting.end()) lostPresses.Add(key);
+  // The later first, since erasing from the middle of a deque moves the rest.
+  const auto pressIndex = press - waiting.begin();
+  if (release != waiting.end()) waiting.erase(release);
+  waiting.erase(waiting.begin() + pressIndex);
+}
+
+void InputCollector::TellWaitingPress() {
+  bool pressTold = false;
+  while (!waiting.empty()) {
+    const KeyChange change = waiting.front();
+    // A press of a key let go of in this snapshot has to wait for a step of its own.
+    if (change.down && (pressTold || next.releasedKeys.Contains(change.key))) break;
+    pressTold = pressTold || change.down;
+    Tell(change);
+    nextTellsWaiting = true;
+    waiting.pop_front();
   }
 }
 
@@ -102,7 +131,11 @@ InputSnapshot InputCollector::TakeSnapshot() {
   snapshot.text.composition = composition;
   ReportMouse(snapshot.mouse);
   ReportTouches(snapshot.touches);
-  for (const KeyChange change : std::exchange(waiting, {})) Take(change);
+  // A step without key changes follows one with, before a change that waited is told, and follows every change that
+  // waited, so that no press comes straight after another.
+  const bool toldWaiting = std::exchange(nextTellsWaiting, false);
+  isGap = std::exchange(nextChangesKeys, false) && (toldWaiting || !waiting.empty());
+  if (!isGap) TellWaitingPress();
   return snapshot;
 }
 

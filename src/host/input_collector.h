@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -11,9 +12,11 @@ namespace dolgaran {
 // Gathers what happens between two steps into one snapshot, so that nothing shorter than a step is lost. A machine
 // feeds it from its events, and a script by hand. Positions are view coordinates.
 //
-// A snapshot tells at most one press and one release of a key. A key pressed again after its release within one
-// step, as a player may do while the machine is slow to step, waits with whatever follows it for the next snapshot, so
-// that each press counts.
+// A snapshot tells at most one press and one release of a key. When the machine is slow to step, as it is when it
+// stalls for a moment, presses pile up: a key pressed again after its release within one step waits, and so does every
+// key change after it, in the order they came. They come out as taps at play speed would: each press in a step of its
+// own, with its releases, and a step that tells none of them between any two, in which a menu's key repeat delay runs
+// out. Keys pressed together at play speed still come together.
 class InputCollector {
  public:
   void PressKey(KeyCode key);
@@ -55,20 +58,28 @@ class InputCollector {
     KeyCode key;
     bool down;
   };
-  // So many presses wait at most. One beyond them is lost, and its release with it.
+  // So many presses wait at most. One beyond them makes room by dropping the oldest, with its release, so that the
+  // presses made last, once the machine steps again, are the ones that count.
   static constexpr int MostWaitingPresses = 16;
 
   // Into the next snapshot, unless it must wait for a later one.
   void Take(KeyChange change);
+  void Tell(KeyChange change);  // Into the next snapshot, now.
+  void DropOldestWaitingPress();
+  // The waiting releases at the front, the first press, and the releases after it up to the next press.
+  void TellWaitingPress();
   Finger* FindFinger(int fingerId);
   void ReportMouse(MouseInput& mouse);
   void ReportTouches(std::vector<TouchInput>& touches);
 
-  InputSnapshot next;              // The presses, releases and text since the last snapshot.
-  KeySet keysDown;                 // As the snapshots tell.
-  KeySet keysPressed;              // As the keyboard and the gamepads tell, with the changes still waiting.
-  std::vector<KeyChange> waiting;  // In the order they came.
-  KeySet lostPresses;              // Whose releases are lost with them.
+  InputSnapshot next;             // The presses, releases and text since the last snapshot.
+  bool nextChangesKeys = false;   // It tells a press or a release.
+  bool nextTellsWaiting = false;  // Some of them had waited.
+  bool isGap = false;             // The next snapshot tells no key change: those that come meanwhile wait.
+  KeySet keysDown;                // As the snapshots tell.
+  KeySet keysPressed;             // As the keyboard and the gamepads tell, with the changes still waiting.
+  std::deque<KeyChange> waiting;  // In the order they came.
+  KeySet lostPresses;             // Whose releases are lost with them.
   int horizontalAxis = 0;
   int verticalAxis = 0;
   Point mousePosition{-1, -1};

@@ -2,29 +2,45 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace dolgaran {
 namespace {
 
-// One step's keys, as the game reads them: pressed (held and new), held on, released.
+// One step's keys, as the game reads them: held (pressed or held on), released.
 struct Keys {
   KeySet held;
   KeySet released;
   bool operator==(const Keys&) const = default;
 };
 
-void PrintTo(const Keys& keys, std::ostream* out) {
-  for (const KeyCode key : AvailabilityKeyList) {
-    if (keys.held.Contains(key) || keys.released.Contains(key)) {
-      *out << static_cast<int>(key) << (keys.held.Contains(key) ? "+" : "") << (keys.released.Contains(key) ? "-" : "")
-           << ' ';
+KeyCode Letter(char letter) { return LetterKey(letter - 'A'); }
+
+// "A B" holds A and B, "A~" taps A (held and released in the one step), "-A" releases it, "" is a step without keys.
+Keys Parse(const std::string& step) {
+  Keys keys;
+  std::istringstream words(step);
+  for (std::string word; words >> word;) {
+    if (word.front() == '-') {
+      keys.released.Add(Letter(word[1]));
+    } else {
+      keys.held.Add(Letter(word[0]));
+      if (word.size() > 1) keys.released.Add(Letter(word[0]));
     }
   }
+  return keys;
 }
 
-KeySet Of(std::initializer_list<KeyCode> keys) {
-  KeySet set;
-  for (const KeyCode key : keys) set.Add(key);
-  return set;
+void PrintTo(const Keys& keys, std::ostream* out) {
+  *out << '"';
+  for (const KeyCode key : AvailabilityKeyList) {
+    const char letter = static_cast<char>('A' + (static_cast<int>(key) - static_cast<int>(KeyCode::A)));
+    if (keys.held.Contains(key)) *out << letter << (keys.released.Contains(key) ? "~ " : " ");
+    if (!keys.held.Contains(key) && keys.released.Contains(key)) *out << '-' << letter << ' ';
+  }
+  *out << '"';
 }
 
 Keys Step(InputCollector& input) {
@@ -32,59 +48,100 @@ Keys Step(InputCollector& input) {
   return {snapshot.heldKeys, snapshot.releasedKeys};
 }
 
-// A slow machine may take many presses in before it steps once: each press still counts, in its own step and in the
-// order it came, whether from the keyboard or a gamepad.
-TEST(InputCollector, EachPressCountsThoughSeveralComeBeforeOneStep) {
-  constexpr KeyCode A = KeyCode::Return;
-  constexpr KeyCode B = KeyCode::Z;
-  InputCollector input;
-  // A tapped twice, B held down from before, then let go, pressed again and let go.
-  input.PressKey(B);
-  Step(input);
-  input.PressKey(A);
-  input.ReleaseKey(A);
-  input.PressKey(A);
-  input.ReleaseKey(A);
-  input.HoldKeys({}, Of({B}));
-  input.HoldKeys(Of({B}), Of({B}));
-  input.HoldKeys({}, Of({B}));
-  EXPECT_EQ(Step(input), (Keys{Of({A}), Of({A, B})}));
-  EXPECT_EQ(Step(input), (Keys{Of({A, B}), Of({A, B})}));
-  EXPECT_EQ(Step(input), Keys{});
-
-  // A third press, still held, is held from its own step on.
-  for (int press = 0; press < 3; ++press) {
-    input.PressKey(A);
-    if (press < 2) input.ReleaseKey(A);
+// Plays a script: "A+" presses A, "A-" lets go of it, "|" takes a step. Gives the keys of every step, the script's
+// and then as many more as it takes to make `steps` in all.
+std::vector<Keys> Play(InputCollector& input, const std::string& script, std::size_t steps) {
+  std::vector<Keys> told;
+  std::istringstream words(script);
+  for (std::string word; words >> word;) {
+    if (word == "|") {
+      told.push_back(Step(input));
+    } else {
+      word[1] == '+' ? input.PressKey(Letter(word[0])) : input.ReleaseKey(Letter(word[0]));
+    }
   }
-  EXPECT_EQ(Step(input), (Keys{Of({A}), Of({A})}));
-  EXPECT_EQ(Step(input), (Keys{Of({A}), Of({A})}));
-  EXPECT_EQ(Step(input), (Keys{Of({A}), {}}));
-  EXPECT_EQ(Step(input), (Keys{Of({A}), {}}));
-  input.ReleaseAll();
-  EXPECT_EQ(Step(input), (Keys{{}, Of({A})}));
+  while (told.size() < steps) told.push_back(Step(input));
+  return told;
 }
 
-// A flood of presses keeps no more than a few steps' worth waiting, and what it drops it drops whole: no key is left
-// held, and no release comes without its press.
-TEST(InputCollector, AFloodOfPressesWaitsOnlyAFewStepsAndLeavesNoKeyHeld) {
-  InputCollector input;
-  for (int press = 0; press < 10'000; ++press) {
-    input.PressKey(KeyCode::Space);
-    input.ReleaseKey(KeyCode::Space);
-  }
-  int steps = 0;
-  for (Keys keys = Step(input); keys != Keys{}; keys = Step(input), ++steps) {
-    ASSERT_EQ(keys, (Keys{Of({KeyCode::Space}), Of({KeyCode::Space})})) << "step " << steps;
-  }
-  EXPECT_GT(steps, 1);
-  EXPECT_LT(steps, 60);
+std::string Repeat(const std::string& words, int times) {
+  std::string repeated;
+  for (int time = 0; time < times; ++time) repeated += words + ' ';
+  return repeated;
+}
 
-  // The next press, once the flood has drained, is told as any other.
-  input.PressKey(KeyCode::Space);
-  EXPECT_EQ(Step(input), (Keys{Of({KeyCode::Space}), {}}));
-  input.ReleaseKey(KeyCode::Space);
-  EXPECT_EQ(Step(input), (Keys{{}, Of({KeyCode::Space})}));
+// At play speed each change comes in the next step. Presses that pile up while the machine does not step come out
+// one to a step in the order they came, with a step without key changes before each, so that a menu's key repeat delay
+// runs out between them as it does between taps.
+TEST(InputCollector, PressesThatPileUpComeOutAsTapsAtPlaySpeed) {
+  struct Case {
+    const char* what;
+    std::string script;
+    std::vector<std::string> steps;
+  };
+  for (const auto& [what, script, steps] : {
+           Case{"keys pressed together stay together", "A+ B+ | | A- B- |", {"A B", "A B", "-A -B", ""}},
+           Case{"a tap shorter than a step", "A+ A- |", {"A~", ""}},
+           Case{"taps in a stall", "A+ A- A+ A- A+ A-", {"A~", "", "A~", "", "A~", "", ""}},
+           Case{
+               "keys in a stall keep their order", "A+ A- A+ A- B+ B- A+ A-", {"A~", "", "A~", "", "B~", "", "A~", ""}},
+           Case{"a key still down when its press comes out is held on",
+                "A+ A- A+ | | | A- |",
+                {"A~", "", "A", "A", "-A", ""}},
+           Case{"a press made while the last waiting one comes out gets a step of its own",
+                "A+ A- A+ A- | | | B+ B- |",
+                {"A~", "", "A~", "", "B~", ""}},
+           Case{"a held key let go of among waiting presses is let go of in turn",
+                "A+ | B+ B- B+ B- A-",
+                {"A", "A B~", "A", "B~ -A", ""}},
+           Case{"a key held down before the stall", "A+ | A- A+ A- A+", {"A", "-A", "", "A~", "", "A", "A"}},
+           Case{"a release and a press of one key that waited are told apart",
+                "A+ A- A+ | | | A- A+ A- |",
+                {"A~", "", "A", "A", "-A", "", "A~", ""}},
+       }) {
+    SCOPED_TRACE(what);
+    InputCollector input;
+    std::vector<Keys> expected;
+    for (const std::string& step : steps) expected.push_back(Parse(step));
+    EXPECT_EQ(Play(input, script, expected.size()), expected);
+  }
+}
+
+// A flood of presses keeps no more than a few steps' worth waiting. It drops the oldest presses whole, so that the
+// last ones count: no key is left held, and no release comes without its press.
+TEST(InputCollector, AFloodOfPressesDropsTheOldestAndLeavesNoKeyHeld) {
+  // A is pressed again and still down when the flood of B comes: its press is dropped, and its release too.
+  InputCollector input;
+  const std::vector<Keys> told = Play(input, "A+ A- A+ " + Repeat("B+ B-", 10'000) + "A- C+ C-", 40);
+  std::vector<Keys> expected{Parse("A~"), Parse("")};
+  for (int press = 0; press < 15; ++press) expected.insert(expected.end(), {Parse("B~"), Parse("")});
+  expected.insert(expected.end(), {Parse("C~"), Parse("")});
+  expected.resize(40);
+  EXPECT_EQ(told, expected);
+
+  // Once it has drained, a press is told at once.
+  EXPECT_EQ(Play(input, "C+ | C- |", 3), (std::vector{Parse("C"), Parse("-C"), Parse("")}));
+}
+
+// The gamepad's buttons come through the same queue, and losing focus lets go of every key in turn.
+TEST(InputCollector, GamepadButtonsWaitAlikeAndReleaseAllLetsGoOfWaitingPresses) {
+  const KeyCode button = JoystickButton(0);
+  KeySet buttonSet;
+  buttonSet.Add(button);
+  InputCollector input;
+  input.HoldKeys(buttonSet, buttonSet);
+  input.HoldKeys({}, buttonSet);
+  input.HoldKeys(buttonSet, buttonSet);
+  input.PressKey(Letter('A'));
+  input.ReleaseAll();
+  EXPECT_EQ(Step(input), (Keys{buttonSet, buttonSet}));
+  EXPECT_EQ(Step(input), Keys{});
+  EXPECT_EQ(Step(input), (Keys{buttonSet, {}}));
+  EXPECT_EQ(Step(input), (Keys{buttonSet, {}}));
+  Keys last = Step(input);
+  EXPECT_EQ(last.held, Parse("A").held);
+  EXPECT_EQ(last.released, buttonSet | Parse("-A").released);
+  EXPECT_EQ(Step(input), Keys{});
 }
 
 }  // namespace

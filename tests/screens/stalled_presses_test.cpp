@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "frame/widgets/button_cells.h"
+#include "support/menu_player.h"
+
+namespace dolgaran {
+namespace {
+
+using enum KeyCode;
+
+// A machine that stops for a moment (a slow disk, a busy processor) takes in every key pressed meanwhile before it
+// steps again. The menus must count each of those presses, as they count taps made at play speed.
+class StalledTitle : public MenuPlayer {
+ public:
+  // Opens the title menu with its cursor on Option, in the column of small buttons whose arrows go round its five.
+  StalledTitle() {
+    OpenTitleMenu();
+    Choose(LeftArrow);
+    cursorRow = CursorRow();
+  }
+
+  // Presses and lets go of the key that many times while the game takes no step.
+  void TapDuringStall(KeyCode key, int taps) {
+    for (int tap = 0; tap < taps; ++tap) {
+      input.PressKey(key);
+      input.ReleaseKey(key);
+    }
+  }
+
+  // Steps until the cursor has moved that many places, or until it plainly will not, and gives the places it moved.
+  int StepUntilMoved(int places) {
+    for (int step = 0; moves < places && step < 4 * places + 60; ++step) Step();
+    return moves;
+  }
+
+  int moves = 0;
+
+ protected:
+  void AfterStep() override {
+    // The cursor fades out and in as it blinks: it is then out of view for a step.
+    const std::optional<float> row = CursorRow();
+    if (!cursorRow || !row || CurrentScreenKbn() != ScreenKbn::Title) return;
+    if (*row != *cursorRow) ++moves;
+    cursorRow = row;
+  }
+
+ private:
+  std::optional<float> CursorRow() const {
+    for (const DrawItem& item : VisibleItems()) {
+      if (item.source == CursorImageRect[0]) return item.position.y;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<float> cursorRow;
+};
+
+TEST(StalledPresses, EachPressMadeDuringAStallMovesTheCursorAndSoDoesTheNextOne) {
+  struct Case {
+    int tapsInStall;
+    bool tapsAfterwards;  // A tenth of a second after the game steps again.
+    int places;
+  };
+  for (const auto& [tapsInStall, tapsAfterwards, places] : {
+           Case{1, true, 2},
+           Case{3, true, 4},
+           Case{8, true, 9},
+           Case{16, true, 17},
+           Case{3, false, 3},
+       }) {
+    SCOPED_TRACE(testing::Message() << tapsInStall << " taps in the stall");
+    StalledTitle game;
+    game.TapDuringStall(DownArrow, tapsInStall);
+    if (tapsAfterwards) {
+      game.Step(6);
+      game.TapDuringStall(DownArrow, 1);
+    }
+    const int moved = game.StepUntilMoved(places);
+    EXPECT_EQ(moved, places);
+    game.Step(StalledTitle::SettleFrames);
+    EXPECT_EQ(game.moves, moved) << "the cursor moved on by itself";
+  }
+}
+
+// Presses made during a stall keep their order: the cursor goes down twice from Option, to Help, and Return then
+// chooses that.
+TEST(StalledPresses, KeepTheirOrder) {
+  StalledTitle game;
+  game.TapDuringStall(DownArrow, 2);
+  game.TapDuringStall(Return, 1);
+  game.WaitForScreen(ScreenKbn::Help);
+  EXPECT_EQ(game.moves, 2);
+}
+
+}  // namespace
+}  // namespace dolgaran
