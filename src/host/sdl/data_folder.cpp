@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -28,11 +30,19 @@ bool IsReadableFile(const std::string& file) {
   return stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && IsReadable(file);
 }
 
-// Whether there is anything at `path`, though the player may not look into it.
-bool IsThere(const std::string& path) {
+// How far a place beside the program has shown itself to be the data folder.
+enum class Likeness { None, Shut, Listed };
+
+// A place is the data folder when it is a folder, or a link to one, that holds the list of the data. Any other thing
+// of that name beside a shared program folder, a program called "data" or a stray folder, is none of the game's. One
+// that the player may not look into may be it: the check then names what stands in the way.
+Likeness LikenessOf(const std::string& folder) {
   struct stat status {};
-  return stat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+  if (lstat(fmt::format("{}/{}", folder, DataFolder::ManifestName).c_str(), &status) == 0) return Likeness::Listed;
+  return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? Likeness::None : Likeness::Shut;
 }
+
+std::string ErrorText(int error) { return std::generic_category().message(error); }
 
 std::string ProgramFolder() {
   const Handle<char, SDL_free> folder(Require(SDL_GetBasePath(), "tell where the game is"));
@@ -56,7 +66,7 @@ Picture MeasurePicture(std::string_view path, const std::string& file) {
 }
 
 [[noreturn]] void ThrowUnreadable(const std::string& file, int error) {
-  throw std::runtime_error(fmt::format("unreadable asset: {} ({})", file, std::generic_category().message(error)));
+  throw std::runtime_error(fmt::format("unreadable asset: {} ({})", file, ErrorText(error)));
 }
 
 // Why a file, or the one that its link leads to, could not be looked at. Only a file that is not there is missing: a
@@ -108,11 +118,15 @@ std::optional<std::uintmax_t> TakeNumber(std::string_view& line) {
 DataFolder::DataFolder() : DataFolder(FolderBeside(ProgramFolder())) {}
 
 std::string DataFolder::FolderBeside(std::string_view programFolder) {
-  for (const char* place : {"data", "../share/dolgaran"}) {
-    std::string folder = fmt::format("{}{}", programFolder, place);
-    if (IsThere(folder)) return folder;
+  const std::array places{fmt::format("{}data", programFolder), fmt::format("{}../share/dolgaran", programFolder)};
+  std::array<Likeness, places.size()> likeness{};
+  std::transform(places.begin(), places.end(), likeness.begin(), LikenessOf);
+  for (const Likeness wanted : {Likeness::Listed, Likeness::Shut}) {
+    const auto found = std::find(likeness.begin(), likeness.end(), wanted);
+    if (found != likeness.end()) return places.at(static_cast<std::size_t>(found - likeness.begin()));
   }
-  return fmt::format("{}data", programFolder);  // The check then names the first file that is missed.
+  throw std::runtime_error(
+      fmt::format("missing asset: {}/{} or {}/{}", places[0], ManifestName, places[1], ManifestName));
 }
 
 Texture DataFolder::LoadTexture(std::string_view path) {

@@ -17,8 +17,9 @@ class DataFolder final : public Resources {
   // Finds the folder from the running program: beside it in a build tree, under share/ once installed.
   DataFolder();
   explicit DataFolder(std::string folder) : folder(std::move(folder)) {}
-  // That folder for a program in `programFolder`, which ends in a slash: the first of those places where there is
-  // anything. One that the player may not read is still the one, so that the check names what stands in the way.
+  // That folder for a program in `programFolder`, which ends in a slash: the first of those places that is a folder
+  // holding the list of the data, or else the first that the player may not look into, so that the check names what
+  // stands in the way. Throws, naming both places, when there is neither.
   static std::string FolderBeside(std::string_view programFolder);
 
   Texture LoadTexture(std::string_view path) override;
