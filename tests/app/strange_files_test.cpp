@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <vector>
@@ -173,6 +174,17 @@ TEST_F(StrangeFilesTest, ALinkToNothingInPlaceOfASlotIsStillThereAfterAStart) {
   fs::create_symlink("/media/drive/savedata1.sav", slot);
   StartAndLeave(home);
   EXPECT_TRUE(fs::is_symlink(slot));
+}
+
+// The folder that the game is installed to may be shared with other programs, one of which may be called "data".
+TEST_F(StrangeFilesTest, AProgramCalledDataBesideTheGameDoesNotStopIt) {
+  const TemporaryFolder home;
+  SavesIn(home);
+  const std::string stray = prefix->Path() + "/bin/data";
+  std::ofstream(stray) << "#!/bin/sh\n";
+  fs::permissions(stray, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  StartAndLeave(home);
+  fs::remove(stray);
 }
 
 }  // namespace
