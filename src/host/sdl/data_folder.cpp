@@ -1,6 +1,7 @@
 #include "host/sdl/data_folder.h"
 
 #include <fmt/core.h>
+#include <sys/auxv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <system_error>
 
@@ -44,9 +46,51 @@ Likeness LikenessOf(const std::string& folder) {
 
 std::string ErrorText(int error) { return std::generic_category().message(error); }
 
+// The folder of a path, ending in a slash.
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+// The folder of the program from the name that it was started by, which execve() keeps for it. That name is the
+// program's own only when it leads to the same file, through links whose targets are relative to the link's folder:
+// a launcher may start a program from a descriptor, by a name that is gone once it runs. The name may be relative to
+// the working folder, which the game never changes.
+std::optional<std::string> FolderOfStartedProgram() {
+  constexpr int MaxLinks = 40;  // As many as the kernel follows.
+  const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+  if (!started || *started == '\0') return std::nullopt;
+  std::string program = started;
+  for (int links = 0;; ++links) {
+    struct stat status {};
+    if (lstat(program.c_str(), &status) != 0) return std::nullopt;
+    if (!S_ISLNK(status.st_mode)) break;
+    std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
+    const ssize_t length = readlink(program.c_str(), target.data(), target.size());
+    if (links == MaxLinks || length <= 0 || static_cast<std::size_t>(length) == target.size()) return std::nullopt;
+    target.resize(static_cast<std::size_t>(length));
+    program = target.front() == '/' ? target : FolderOf(program) + target;
+  }
+  struct stat running {};
+  struct stat found {};
+  if (stat("/proc/self/exe", &running) != 0 || stat(program.c_str(), &found) != 0 || running.st_dev != found.st_dev ||
+      running.st_ino != found.st_ino) {
+    return std::nullopt;
+  }
+  return FolderOf(program);
+}
+
+// Where the program is, ending in a slash. SDL learns it from /proc/self/exe, which the kernel cannot spell out for
+// a program deeper than PATH_MAX. Such a program can only have been started by a relative name, which then tells.
 std::string ProgramFolder() {
-  const Handle<char, SDL_free> folder(Require(SDL_GetBasePath(), "tell where the game is"));
-  return folder.get();
+  SDL_ClearError();
+  if (const Handle<char, SDL_free> folder(SDL_GetBasePath()); folder) return folder.get();
+  std::string why = SDL_GetError();
+  if (std::optional<std::string> folder = FolderOfStartedProgram()) return *std::move(folder);
+  // SDL gives no reason when the link cannot be read; the link itself does.
+  char path[PATH_MAX];
+  if (readlink("/proc/self/exe", path, sizeof path) < 0) why = fmt::format("/proc/self/exe: {}", ErrorText(errno));
+  throw std::runtime_error("cannot tell where the game is: " + (why.empty() ? "no reason given" : why));
 }
 
 // A PNG file gives its size right after its signature and the heading of its first chunk.

@@ -14,7 +14,8 @@ namespace dolgaran {
 // renderer's business, so a run that draws nothing decodes nothing.
 class DataFolder final : public Resources {
  public:
-  // Finds the folder from the running program: beside it in a build tree, under share/ once installed.
+  // Finds the folder from the running program: beside it in a build tree, under share/ once installed. Throws when it
+  // cannot tell where the program is, saying why.
   DataFolder();
   explicit DataFolder(std::string folder) : folder(std::move(folder)) {}
   // That folder for a program in `programFolder`, which ends in a slash: the first of those places that is a folder
