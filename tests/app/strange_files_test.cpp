@@ -271,7 +271,10 @@ TEST_F(StrangeFilesTest, InstalledDeeperThanAPathCanNameTheGamePlaysStartedByARe
       DeepPlayCommand(home.Path(), fmt::format("{} && exec 3<{} && exec /proc/self/fd/3", alongTheWay, program));
   command.insert(command.begin() + 1, "--unset=DISPLAY");  // It says so before its window opens.
   ChildProcess launched(command);
-  EXPECT_EQ(launched.ReadLine(), "dolgaran: cannot tell where the game is: /proc/self/exe: File name too long\n");
+  std::string line = launched.ReadLine();
+  // Built with the sanitizers, their runtime first warns that it cannot name the program either.
+  while (line.starts_with("==")) line = launched.ReadLine();
+  EXPECT_EQ(line, "dolgaran: cannot tell where the game is: /proc/self/exe: File name too long\n");
   EXPECT_EQ(launched.ReadLine(), "");
   EXPECT_EQ(launched.Wait(), 1);
 }
