@@ -1,10 +1,15 @@
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "app/build_settings.h"
@@ -31,6 +36,58 @@ struct Start {
 
 std::string Milliseconds(Clock::duration duration) {
   return fmt::format("{} ms", std::chrono::duration_cast<std::chrono::milliseconds>(duration).count());
+}
+
+// A folder deeper than PATH_MAX, which no path from the root can name: a program there is reached only by a relative
+// name, from a folder on the way.
+class DeepFolder {
+ public:
+  static constexpr int Depth = 17;
+  static constexpr std::size_t NameLength = 250;
+
+  DeepFolder() {
+    const std::string name(NameLength, 'd');
+    int folder = open(top.Path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (int level = 0; level < Depth && folder >= 0; ++level) {
+      const int next = mkdirat(folder, name.c_str(), 0755) == 0
+                           ? openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)
+                           : -1;
+      close(folder);
+      folder = next;
+    }
+    if (folder < 0) throw std::runtime_error("cannot make a folder that deep");
+    bottom = folder;
+  }
+  ~DeepFolder() {
+    close(bottom);
+    ChildProcess({"rm", "-rf", "--", top.Path()}).Wait();  // The standard library's removal stops at PATH_MAX.
+  }
+  DeepFolder(const DeepFolder&) = delete;
+  DeepFolder& operator=(const DeepFolder&) = delete;
+
+  // Moves what is at `path` to the bottom, as `name`.
+  bool Take(const std::string& path, const std::string& name) const {
+    return renameat(AT_FDCWD, path.c_str(), bottom, name.c_str()) == 0;
+  }
+  // The folder `levels` down, as a shell's commands that go there, each of a path short enough to name.
+  std::string GoDown(int levels) const {
+    std::string commands = "cd -P " + top.Path();
+    for (int level = 0; level < levels; ++level) {
+      commands += fmt::format("{}{}", level % (Depth / 2) == 0 ? " && cd -P " : "/", std::string(NameLength, 'd'));
+    }
+    return commands;
+  }
+
+ private:
+  TemporaryFolder top;
+  int bottom = -1;
+};
+
+// The game started by a shell's `commands`, with the player's folder in `home`.
+std::vector<std::string> DeepPlayCommand(const std::string& home, const std::string& commands) {
+  std::vector<std::string> command = PlayCommand("sh", home);
+  command.insert(command.end(), {"-c", commands});
+  return command;
 }
 
 // The installed game in a real window, on a player's folder where strange things stand in place of its own files.
@@ -107,13 +164,14 @@ class StrangeFilesTest : public testing::Test {
     return saves;
   }
 
-  // Starts the game, and leaves it once the title shows.
-  void StartAndLeave(const TemporaryFolder& home) {
+  // Starts the game, by `command` if one is given, and leaves it once the title shows.
+  void StartAndLeave(const TemporaryFolder& home, std::vector<std::string> command = {}) {
     GameDriver twin;
     twin.settings = BuildSettings();
     twin.PutSlot(2, SavedGame);
     twin.Start();
-    ChildProcess program(PlayCommand(prefix->Path() + "/bin/dolgaran", home.Path()));
+    if (command.empty()) command = PlayCommand(prefix->Path() + "/bin/dolgaran", home.Path());
+    ChildProcess program(command);
     EXPECT_TRUE(window.ShowsTwin(twin, Letterbox(ScreenWidth, ScreenHeight), "please touch screen"));
     EXPECT_EQ(program.Stop(), 0);
   }
@@ -173,6 +231,52 @@ TEST_F(StrangeFilesTest, ALinkToNothingInPlaceOfASlotIsStillThereAfterAStart) {
   fs::create_symlink("/media/drive/savedata1.sav", slot);
   StartAndLeave(home);
   EXPECT_TRUE(fs::is_symlink(slot));
+}
+
+// The folder that the game is installed to may be shared with other programs, one of which may be called "data".
+TEST_F(StrangeFilesTest, AProgramCalledDataBesideTheGameDoesNotStopIt) {
+  const TemporaryFolder home;
+  SavesIn(home);
+  const std::string stray = prefix->Path() + "/bin/data";
+  std::ofstream(stray) << "#!/bin/sh\n";
+  fs::permissions(stray, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  StartAndLeave(home);
+  fs::remove(stray);
+}
+
+// The kernel cannot name the program's path, which is how SDL learns where it is; the name it was started by tells.
+TEST_F(StrangeFilesTest, InstalledDeeperThanAPathCanNameTheGamePlaysStartedByARelativeNameOrSaysWhyNot) {
+  const DeepFolder deep;
+  const TemporaryFolder install;
+  ASSERT_TRUE(InstallGame(install.Path() + "/game"));
+  ASSERT_TRUE(deep.Take(install.Path() + "/game", "game"));
+  const std::string program = std::string(DeepFolder::NameLength, 'd') + "/game/bin/dolgaran";
+  const std::string alongTheWay = deep.GoDown(DeepFolder::Depth - 1);
+  for (const auto& [way, commands] : {
+           std::pair{"by its name", deep.GoDown(DeepFolder::Depth) + " && exec ./game/bin/dolgaran"},
+           // A link's target is relative to its own folder, not to the one that the game was started from.
+           {"by a link in a folder on the way",
+            fmt::format("{} && mkdir -p links && ln -sfn ../{} links/dolgaran && exec links/dolgaran", alongTheWay,
+                        program)},
+       }) {
+    SCOPED_TRACE(way);
+    const TemporaryFolder home;
+    SavesIn(home);
+    StartAndLeave(home, DeepPlayCommand(home.Path(), commands));
+  }
+
+  // Started from a descriptor, the game has no name to go by, and says why it cannot tell where it is.
+  const TemporaryFolder home;
+  std::vector<std::string> command =
+      DeepPlayCommand(home.Path(), fmt::format("{} && exec 3<{} && exec /proc/self/fd/3", alongTheWay, program));
+  command.insert(command.begin() + 1, "--unset=DISPLAY");  // It says so before its window opens.
+  ChildProcess launched(command);
+  std::string line = launched.ReadLine();
+  // Built with the sanitizers, their runtime first warns that it cannot name the program either.
+  while (line.starts_with("==")) line = launched.ReadLine();
+  EXPECT_EQ(line, "dolgaran: cannot tell where the game is: /proc/self/exe: File name too long\n");
+  EXPECT_EQ(launched.ReadLine(), "");
+  EXPECT_EQ(launched.Wait(), 1);
 }
 
 }  // namespace

@@ -96,6 +96,8 @@ class ListedData {
   std::string File(std::string_view path) const {
     return fmt::format("{}/bin/../share/dolgaran/{}", folder.Path(), path);
   }
+  // What stands beside the program.
+  std::string Beside(std::string_view name) const { return fmt::format("{}/bin/{}", folder.Path(), name); }
   // The message of the check that a player's game makes, found from its program, or empty when it passes.
   std::string Check() const {
     return AsPlayer([this]() -> std::string {
@@ -184,7 +186,9 @@ TEST(DataFolder, ItsCheckNamesTheFileThatAnInstallHasLostOrDamaged) {
       // The check names a data folder that is there, rather than look further and find none.
       {"shut", ".", Mode(0), "unreadable asset: {} (Permission denied)", manifest},
       {"searchable but not listable", ".", Mode(0311), ""},
-      {"a list deleted", manifest, [](const std::string& file) { fs::remove(file); }, "missing asset: {}"},
+      // With no list, nothing shows the folder to be the game's. The line names both places where the data may be.
+      {"a list deleted", manifest, [](const std::string& file) { fs::remove(file); },
+       "missing asset: {1}/manifest.txt or {0}"},
       {"a list cut short", manifest, [](const std::string& file) { Cut(file, fs::file_size(file) - 2); },
        "damaged asset: {} (2 of 3 files listed)"},
       {"a list made empty", manifest, [](const std::string& file) { Cut(file, 0); }, "damaged asset: {} (empty)"},
@@ -204,8 +208,60 @@ TEST(DataFolder, ItsCheckNamesTheFileThatAnInstallHasLostOrDamaged) {
     const ListedData data;
     ASSERT_EQ(data.Check(), "");
     harm.harm(data.File(harm.path));
+    EXPECT_EQ(data.Check(), fmt::format(fmt::runtime(harm.says), data.File(harm.named.empty() ? harm.path : harm.named),
+                                        data.Beside("data")));
+  }
+}
+
+// The installed program's folder is shared with other programs, one of which may be called "data", and may hold a
+// stray folder of that name. Only a folder that holds the list of the data is taken for it, or else one that the
+// player may not look into, which the check then names.
+TEST(DataFolder, WhatIsNoFolderOfTheDataBesideTheProgramIsPassedOver) {
+  struct Stray {
+    std::string_view name;
+    std::function<void(const std::string& file, const std::string& program)> make;
+    bool shut = false;
+  };
+  std::vector<Stray> strays;
+  for (const StrayFile kind : StrayFiles) {
+    strays.push_back({NameOf(kind), [kind](const std::string& file, const std::string& program) {
+                        MakeStrayFile(kind, file, program);
+                      }});
+  }
+  for (const unsigned mode : {0755, 0711, 0}) {
+    strays.push_back({mode == 0755   ? "a program"
+                      : mode == 0711 ? "a program that the player may not read"
+                                     : "shut file",
+                      [mode](const std::string& file, const std::string&) {
+                        std::ofstream(file) << "#!/bin/sh\n";
+                        Mode(mode)(file);
+                      }});
+  }
+  strays.push_back({"a link round in a loop", [](const std::string& file, const std::string&) { LinkToItself(file); }});
+  strays.push_back({"another program's folder", [](const std::string& file, const std::string&) {
+                      fs::create_directories(file + "/Data");
+                      std::ofstream(file + "/settings.txt") << "1 files\n";
+                    }});
+  strays.push_back({"a folder that is shut",
+                    [](const std::string& file, const std::string&) {
+                      fs::create_directory(file);
+                      Mode(0)(file);
+                    },
+                    true});
+
+  for (const Stray& stray : strays) {
+    SCOPED_TRACE(stray.name);
+    const ListedData data;
+    const std::string program = data.Beside("dolgaran");
+    std::ofstream(program) << "a program";
+    stray.make(data.Beside("data"), program);
+    EXPECT_EQ(data.Check(), "") << "beside the installed data";
+    fs::remove_all(data.File(""));
     EXPECT_EQ(data.Check(),
-              fmt::format(fmt::runtime(harm.says), data.File(harm.named.empty() ? harm.path : harm.named)));
+              stray.shut
+                  ? fmt::format("unreadable asset: {}/manifest.txt (Permission denied)", data.Beside("data"))
+                  : fmt::format("missing asset: {}/manifest.txt or {}", data.Beside("data"), data.File("manifest.txt")))
+        << "alone";
   }
 }
 

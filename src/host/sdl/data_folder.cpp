@@ -1,11 +1,15 @@
 #include "host/sdl/data_folder.h"
 
 #include <fmt/core.h>
+#include <sys/auxv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <system_error>
 
@@ -28,15 +32,65 @@ bool IsReadableFile(const std::string& file) {
   return stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && IsReadable(file);
 }
 
-// Whether there is anything at `path`, though the player may not look into it.
-bool IsThere(const std::string& path) {
+// How far a place beside the program has shown itself to be the data folder.
+enum class Likeness { None, Shut, Listed };
+
+// A place is the data folder when it is a folder, or a link to one, that holds the list of the data. Any other thing
+// of that name beside a shared program folder, a program called "data" or a stray folder, is none of the game's. One
+// that the player may not look into may be it: the check then names what stands in the way.
+Likeness LikenessOf(const std::string& folder) {
   struct stat status {};
-  return stat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+  if (lstat(fmt::format("{}/{}", folder, DataFolder::ManifestName).c_str(), &status) == 0) return Likeness::Listed;
+  return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? Likeness::None : Likeness::Shut;
 }
 
+std::string ErrorText(int error) { return std::generic_category().message(error); }
+
+// The folder of a path, ending in a slash.
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+// The folder of the program from the name that it was started by, which execve() keeps for it. That name is the
+// program's own only when it leads to the same file, through links whose targets are relative to the link's folder:
+// a launcher may start a program from a descriptor, by a name that is gone once it runs. The name may be relative to
+// the working folder, which the game never changes.
+std::optional<std::string> FolderOfStartedProgram() {
+  constexpr int MaxLinks = 40;  // As many as the kernel follows.
+  const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+  if (!started || *started == '\0') return std::nullopt;
+  std::string program = started;
+  for (int links = 0;; ++links) {
+    struct stat status {};
+    if (lstat(program.c_str(), &status) != 0) return std::nullopt;
+    if (!S_ISLNK(status.st_mode)) break;
+    std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
+    const ssize_t length = readlink(program.c_str(), target.data(), target.size());
+    if (links == MaxLinks || length <= 0 || static_cast<std::size_t>(length) == target.size()) return std::nullopt;
+    target.resize(static_cast<std::size_t>(length));
+    program = target.front() == '/' ? target : FolderOf(program) + target;
+  }
+  struct stat running {};
+  struct stat found {};
+  if (stat("/proc/self/exe", &running) != 0 || stat(program.c_str(), &found) != 0 || running.st_dev != found.st_dev ||
+      running.st_ino != found.st_ino) {
+    return std::nullopt;
+  }
+  return FolderOf(program);
+}
+
+// Where the program is, ending in a slash. SDL learns it from /proc/self/exe, which the kernel cannot spell out for
+// a program deeper than PATH_MAX. Such a program can only have been started by a relative name, which then tells.
 std::string ProgramFolder() {
-  const Handle<char, SDL_free> folder(Require(SDL_GetBasePath(), "tell where the game is"));
-  return folder.get();
+  SDL_ClearError();
+  if (const Handle<char, SDL_free> folder(SDL_GetBasePath()); folder) return folder.get();
+  std::string why = SDL_GetError();
+  if (std::optional<std::string> folder = FolderOfStartedProgram()) return *std::move(folder);
+  // SDL gives no reason when the link cannot be read; the link itself does.
+  char path[PATH_MAX];
+  if (readlink("/proc/self/exe", path, sizeof path) < 0) why = fmt::format("/proc/self/exe: {}", ErrorText(errno));
+  throw std::runtime_error("cannot tell where the game is: " + (why.empty() ? "no reason given" : why));
 }
 
 // A PNG file gives its size right after its signature and the heading of its first chunk.
@@ -56,7 +110,7 @@ Picture MeasurePicture(std::string_view path, const std::string& file) {
 }
 
 [[noreturn]] void ThrowUnreadable(const std::string& file, int error) {
-  throw std::runtime_error(fmt::format("unreadable asset: {} ({})", file, std::generic_category().message(error)));
+  throw std::runtime_error(fmt::format("unreadable asset: {} ({})", file, ErrorText(error)));
 }
 
 // Why a file, or the one that its link leads to, could not be looked at. Only a file that is not there is missing: a
@@ -108,11 +162,15 @@ std::optional<std::uintmax_t> TakeNumber(std::string_view& line) {
 DataFolder::DataFolder() : DataFolder(FolderBeside(ProgramFolder())) {}
 
 std::string DataFolder::FolderBeside(std::string_view programFolder) {
-  for (const char* place : {"data", "../share/dolgaran"}) {
-    std::string folder = fmt::format("{}{}", programFolder, place);
-    if (IsThere(folder)) return folder;
+  const std::array places{fmt::format("{}data", programFolder), fmt::format("{}../share/dolgaran", programFolder)};
+  std::array<Likeness, places.size()> likeness{};
+  std::transform(places.begin(), places.end(), likeness.begin(), LikenessOf);
+  for (const Likeness wanted : {Likeness::Listed, Likeness::Shut}) {
+    const auto found = std::find(likeness.begin(), likeness.end(), wanted);
+    if (found != likeness.end()) return places.at(static_cast<std::size_t>(found - likeness.begin()));
   }
-  return fmt::format("{}data", programFolder);  // The check then names the first file that is missed.
+  throw std::runtime_error(
+      fmt::format("missing asset: {}/{} or {}/{}", places[0], ManifestName, places[1], ManifestName));
 }
 
 Texture DataFolder::LoadTexture(std::string_view path) {

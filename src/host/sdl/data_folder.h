@@ -14,11 +14,13 @@ namespace dolgaran {
 // renderer's business, so a run that draws nothing decodes nothing.
 class DataFolder final : public Resources {
  public:
-  // Finds the folder from the running program: beside it in a build tree, under share/ once installed.
+  // Finds the folder from the running program: beside it in a build tree, under share/ once installed. Throws when it
+  // cannot tell where the program is, saying why.
   DataFolder();
   explicit DataFolder(std::string folder) : folder(std::move(folder)) {}
-  // That folder for a program in `programFolder`, which ends in a slash: the first of those places where there is
-  // anything. One that the player may not read is still the one, so that the check names what stands in the way.
+  // That folder for a program in `programFolder`, which ends in a slash: the first of those places that is a folder
+  // holding the list of the data, or else the first that the player may not look into, so that the check names what
+  // stands in the way. Throws, naming both places, when there is neither.
   static std::string FolderBeside(std::string_view programFolder);
 
   Texture LoadTexture(std::string_view path) override;
