@@ -3,9 +3,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(OpenSSL REQUIRED) # For a server with a certificate of its own making.
-pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11) # For a window manager of the tests' own.
 
-dolgaran_library(support tests/support USES app sdl PkgConfig::X11)
+dolgaran_library(support tests/support USES app sdl)
 target_include_directories(support PUBLIC tests)
 
 dolgaran_library(autoplay tools/autoplay EXCEPT main.cpp USES support)

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/build_settings.h"
+#include "host/sdl/letterbox.h"
 #include "support/camera.h"
 #include "support/game_driver.h"
 #include "support/real_window.h"
@@ -31,9 +32,8 @@ class InputBurstWindowTest : public testing::Test {
     twin.Start();
   }
 
-  // What the window must come to show, once the twin has settled after the input it was given. Without a window
-  // manager a window keeps its size when it goes full screen, and shows the top left of a picture the size of the
-  // display.
+  // What the window must come to show, once the twin has settled after the input it was given. With no window
+  // manager the game fills the display itself when it goes full screen.
   std::unique_ptr<TwinPictures> TwinPicture(bool fullScreen = false) {
     twin.Step(40);
     auto picture = fullScreen ? std::make_unique<TwinPictures>(twin, DisplayWidth, DisplayHeight)
@@ -54,8 +54,12 @@ class InputBurstWindowTest : public testing::Test {
     return std::nullopt;
   }
 
+  // Out of full screen the window has the size of the view; in it, the size of the display.
   bool WindowShows(const TwinPictures& picture) const {
-    return window.Shows(picture, {0, 0}, {ScreenWidth, FooterTop});
+    const Camera& camera = picture.Picture();
+    if (camera.Width() == ScreenWidth) return window.Shows(picture, {0, 0}, {ScreenWidth, FooterTop});
+    const Letterbox letterbox(camera.Width(), camera.Height());
+    return screen.Shows(picture, {0, 0}, {camera.Width(), letterbox.ToPixels({0, FooterTop}).y});
   }
 
   TemporaryFolder prefix;
@@ -65,6 +69,7 @@ class InputBurstWindowTest : public testing::Test {
   GameDriver twin;
   // The window opens at the size of the view, in the middle of the display.
   WindowView window{display, {(DisplayWidth - ScreenWidth) / 2, (DisplayHeight - ScreenHeight) / 2}};
+  WindowView screen{display, {0, 0}};
 };
 
 // Each switch to or from full screen waits on the window system, so a switch for each press would hold the game up

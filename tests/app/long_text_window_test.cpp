@@ -82,9 +82,8 @@ TEST_P(LongTextWindowTest, AScriptOfLongNamesAndMessagesPlaysThroughItsScene) {
   constexpr Rect Messages{120, 12, 500, 120};
   ASSERT_NO_FATAL_FAILURE(Launch());
   if (GetParam().fullScreen) {
-    // Xvfb has no window manager to carry the switch out, so the test does that part.
-    display.Xdotool({"search", "--sync", "--onlyvisible", "--class", "dolgaran", "key", "F11", "windowmove", "0", "0",
-                     "windowsize", std::to_string(GetParam().width), std::to_string(GetParam().height)});
+    // With no window manager to carry the switch out, the game fills the display itself.
+    display.Xdotool({"search", "--sync", "--onlyvisible", "--class", "dolgaran", "key", "F11"});
   }
   ASSERT_TRUE(WindowShows("please touch screen"));
   Press("Return", KeyCode::Return);

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "host/sdl/folder_files.h"
 
@@ -30,6 +32,21 @@ void VirtualDisplay::Xdotool(std::vector<std::string> arguments) const {
   arguments.insert(arguments.begin(), "xdotool");
   ChildProcess tool(arguments);
   if (tool.Wait() != 0) throw std::runtime_error("xdotool failed: " + tool.ReadLine());
+}
+
+std::optional<Rect> VirtualDisplay::WindowPlace(std::vector<std::string> search) const {
+  search.insert(search.begin(), {"xdotool", "search"});
+  search.insert(search.end(), {"getwindowgeometry", "--shell"});
+  ChildProcess tool(search);
+  Rect place;
+  for (std::string line = tool.ReadLine(); !line.empty(); line = tool.ReadLine()) {
+    for (auto [name, field] :
+         {std::pair{"X=", &place.x}, {"Y=", &place.y}, {"WIDTH=", &place.width}, {"HEIGHT=", &place.height}}) {
+      if (line.starts_with(name)) *field = std::stoi(line.substr(std::string_view(name).size()));
+    }
+  }
+  if (tool.Wait() != 0) return std::nullopt;
+  return place;
 }
 
 // The server keeps its screen in a file that ends with the pixels.

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "host/sdl/window_system.h"
+
 namespace dolgaran {
 namespace {
 
@@ -104,10 +106,7 @@ void Window::Accept(const SDL_Event& event) {
 
 void Window::Settle() {
   if (std::exchange(madeTooLarge, false) && IsTooLarge()) BringBackWithin();
-  if (std::exchange(switchWanted, false)) {
-    SDL_SetWindowFullscreen(window.get(), IsFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    changed = true;
-  }
+  if (std::exchange(switchWanted, false)) SwitchFullScreen();
   if (!std::exchange(changed, false) || IsTooLarge()) return;
   comingBackTo.reset();
   LayOut();
@@ -131,10 +130,45 @@ void Window::Show(const Node& root) {
   expected.pop_front();
 }
 
+// SDL's own switch asks the window manager for full screen and takes the window to have its display's size at once,
+// which only holds if someone carries the switch out: with nobody there SDL and the window system would go on
+// disagreeing about the window's size. So the window then fills its display itself, and F11 again puts it back.
+void Window::SwitchFullScreen() {
+  changed = true;
+  if (filledFrom) {
+    Place(*std::exchange(filledFrom, std::nullopt));
+  } else if (IsFullScreen()) {
+    SDL_SetWindowFullscreen(window.get(), 0);
+  } else if (FullScreenIsCarriedOut(window.get())) {
+    SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    FillDisplay();
+  }
+}
+
+void Window::FillDisplay() {
+  const SDL_Rect from = WindowPlace(window.get());
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(SDL_GetRectDisplayIndex(&from), &display) != 0) return;
+  filledFrom = from;
+  Place(display);
+}
+
+// SDL keeps both to what the window system made of them.
+void Window::Place(const SDL_Rect& place) {
+  SDL_SetWindowPosition(window.get(), place.x, place.y);
+  SDL_SetWindowSize(window.get(), place.w, place.h);
+}
+
 // As a window manager would have kept it: no larger than its maximum. SDL sizes no window in full screen, so such a
 // window leaves full screen for the size that it had before, and keeps to that while the window system still tells of
-// the size that it had.
+// the size that it had. A window that filled its display itself goes back to where it was.
 void Window::BringBackWithin() {
+  if (filledFrom) {
+    Place(*std::exchange(filledFrom, std::nullopt));
+    changed = true;
+    return;
+  }
   if (IsFullScreen()) {
     SDL_SetWindowFullscreen(window.get(), 0);
     changed = true;

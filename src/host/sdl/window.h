@@ -7,10 +7,10 @@
 
 namespace dolgaran {
 
-// The game's resizable window and what draws in it. F11 switches to full screen and back. The window never grows past
-// what the renderer can draw: where the window system makes it larger all the same, the window asks to be made smaller
-// again, as a window manager would have kept it (out of full screen, at its size from before), and shows nothing until
-// it is.
+// The game's resizable window and what draws in it. F11 switches to full screen and back; where no window manager is
+// there to carry that out, the window fills its display itself. The window never grows past what the renderer can
+// draw: where the window system makes it larger all the same, the window asks to be made smaller again, as a window
+// manager would have kept it (out of full screen, at its size from before), and shows nothing until it is.
 class Window {
  public:
   // Throws when there is no display.
@@ -27,7 +27,7 @@ class Window {
   // Has the picture decoded in one of the next frames, behind the fade, rather than in the middle of a fight.
   void Expect(const Texture& texture) { expected.push_back(texture); }
 
-  bool IsFullScreen() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+  bool IsFullScreen() const { return filledFrom || (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
   // As the window was last laid out.
   Letterbox Pixels() const { return pixels; }
   float PixelsPerPoint() const { return pixelsPerPoint; }
@@ -38,6 +38,9 @@ class Window {
   // SDL's event filter: takes a resize past the maximum away from the renderer, which would make a surface that large.
   static int HoldBackTooLarge(void* self, SDL_Event* event);
   bool IsTooLarge() const;
+  void SwitchFullScreen();
+  void FillDisplay();
+  void Place(const SDL_Rect& place);
   void BringBackWithin();
   void LayOut();
 
@@ -53,6 +56,7 @@ class Window {
   SDL_Point maximum{};        // In points: the window's maximum size.
   SDL_Point windowed{};       // In points: the window's size when it was last laid out out of full screen.
   std::optional<SDL_Point> comingBackTo;  // The size that the window has been asked back to, until it is laid out.
+  std::optional<SDL_Rect> filledFrom;     // Where the window was before it filled its display itself, while it does.
   Letterbox pixels{ScreenWidth, ScreenHeight};
   float pixelsPerPoint = 1;
 };
