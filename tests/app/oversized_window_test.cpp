@@ -48,28 +48,24 @@ class OversizedWindowTest : public testing::TestWithParam<Screen> {
     letterbox = Letterbox(size.first, size.second);
   }
 
-  // The size that the window system gives the window now; none once the game has gone.
-  static Size WindowSize() {
-    ChildProcess tool({"xdotool", "search", "--onlyvisible", "--class", "dolgaran", "getwindowgeometry", "--shell"});
-    Size size;
-    for (std::string line = tool.ReadLine(); !line.empty(); line = tool.ReadLine()) {
-      if (line.starts_with("WIDTH=")) size.first = std::stoi(line.substr(6));
-      if (line.starts_with("HEIGHT=")) size.second = std::stoi(line.substr(7));
-    }
-    tool.Wait();
-    return size;
-  }
-
-  // Whether the window comes back within that many pixels across and down, as the game must ask it to, within a minute.
-  static testing::AssertionResult ComesBackWithin(int across, int down) {
-    Size size;
+  // Whether the window comes back within that many pixels across and down, as the game must ask it to, within a
+  // minute; and whether it comes back to `last`, the size that it last had within them.
+  testing::AssertionResult ComesBackWithin(Size most, Size last) const {
+    Rect place;
     for (const auto end = std::chrono::steady_clock::now() + 1min; std::chrono::steady_clock::now() < end;) {
-      size = WindowSize();
-      if (size.first == 0) return testing::AssertionFailure() << "the game has gone";
-      if (size.first <= across && size.second <= down) return testing::AssertionSuccess();
+      const std::optional<Rect> now = display.WindowPlace({"--onlyvisible", "--class", "dolgaran"});
+      if (!now) return testing::AssertionFailure() << "the game has gone";
+      place = *now;
+      if (place.width <= most.first && place.height <= most.second) break;
       std::this_thread::sleep_for(50ms);
     }
-    return testing::AssertionFailure() << "the window stayed " << size.first << " x " << size.second;
+    if (place.width > most.first || place.height > most.second) {
+      return testing::AssertionFailure() << "the window stayed " << place.width << " x " << place.height;
+    }
+    if (Size(place.width, place.height) != last) {
+      return testing::AssertionFailure() << "the window came back to " << place.width << " x " << place.height;
+    }
+    return testing::AssertionSuccess();
   }
 
   testing::AssertionResult WindowShows(std::string_view text) { return window.ShowsTwin(twin, letterbox, text); }
@@ -85,38 +81,37 @@ class OversizedWindowTest : public testing::TestWithParam<Screen> {
 };
 
 // At such a size the picture's bytes overflow a 32-bit count, which crashes OpenGL as it presents and the software
-// renderer as it takes the new size in. Each time the window comes back within what the renderer can draw, and once it
-// is on the display again it shows the whole view, letterboxed; in full screen too.
+// renderer as it takes the new size in; and a picture merely as large as the renderer can draw takes seconds to draw on
+// a busy machine, while the game takes no input. So each time, the window comes back within the display, to the last
+// size that it had, and it then shows the whole view, letterboxed; in full screen too. The window takes turns between
+// two sizes, so that a picture left on the display from before cannot pass for the one that it must now draw.
 TEST_P(OversizedWindowTest, AWindowMadeFarTooLargeComesBackAndTheGamePlaysOn) {
-  constexpr int Most = 16384;
   display.Xdotool({"search", "--sync", "--onlyvisible", "--class", "dolgaran"});
-  Resize(whole);
+  const Size half{whole.first / 2, whole.second / 2};
+  Size last = whole;
+  Resize(last);
   ASSERT_TRUE(WindowShows("please touch screen"));
   for (const Size& far : {Size{32767, 32767}, Size{32767, 480}, Size{800, 32767}, Size{20000, 20000}}) {
     Resize(far);
-    ASSERT_TRUE(ComesBackWithin(Most, Most)) << "made " << far.first << " x " << far.second;
-    Resize(whole);
+    ASSERT_TRUE(ComesBackWithin(whole, last)) << "made " << far.first << " x " << far.second;
+    last = last == whole ? half : whole;
+    Resize(last);
     ASSERT_TRUE(WindowShows("please touch screen")) << "after " << far.first << " x " << far.second;
   }
 
-  // A picture that only the menu has shows that the game has caught up with the window, whose last size it may have
-  // taken a while to draw in.
+  // A picture that only the menu has shows that the game has caught up with the window.
   display.Xdotool({"key", "Return"});
   twin.Press(KeyCode::Return);
   ASSERT_TRUE(WindowShows("ゲーム　スタート"));
-  // Nothing keeps a window in full screen to its display either, and SDL sizes no window in full screen: the window
-  // leaves full screen, for the size that it had before. That size is the display's half, so that the switch shows:
-  // with no window manager to carry it out, the window keeps its size and shows a part of a picture as large as the
-  // display, a part that depends on the renderer.
-  const Size half{whole.first / 2, whole.second / 2};
+  // With no window manager, the game fills the display itself; made far too large, it goes back to where it was
+  // before, at its size from then.
   Resize(half);
   ASSERT_TRUE(WindowShows("ゲーム　スタート"));
-  const std::vector<std::uint32_t> windowed = display.Pixels();
   display.Xdotool({"search", "--onlyvisible", "--class", "dolgaran", "key", "F11"});
-  ASSERT_TRUE(window.WaitForChange(windowed, {0, 0}, letterbox.ToPixels({ScreenWidth, FooterTop})))
-      << "the window never went full screen";
+  letterbox = Letterbox(whole.first, whole.second);
+  ASSERT_TRUE(WindowShows("ゲーム　スタート")) << "the window never filled the display";
   Resize({32767, 32767});
-  ASSERT_TRUE(ComesBackWithin(half.first, half.second));
+  ASSERT_TRUE(ComesBackWithin(half, half));
   letterbox = Letterbox(half.first, half.second);
   ASSERT_TRUE(WindowShows("ゲーム　スタート"));
   EXPECT_EQ(program->Stop(), 0);

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "support/virtual_display.h"
 
@@ -19,8 +21,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A real window with no window manager, which makes every switch to or from full screen wait a tenth of a second
-// for an answer that never comes.
+// A real window with no window manager, where the window fills its display itself when it goes full screen.
 class WindowTest : public testing::Test {
  protected:
   ~WindowTest() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
@@ -64,28 +65,46 @@ TEST_F(WindowTest, HoweverManyF11PressesAStepTakesInTheWindowSwitchesOnceAsTheLa
 }
 
 // With no window manager nothing keeps the window to its maximum: the window system makes it as large as it is asked.
-// The window then asks to be made smaller again, to the most pixels that the renderer can draw, and draws nothing
-// until it is, so that neither SDL nor the driver makes a picture too large to count.
-TEST_F(WindowTest, AWindowMadeLargerThanTheRendererCanDrawComesBackWithinIt) {
+// The window then asks to be made smaller again, to its last size that fitted, within its display and on it, and draws
+// nothing until it is, so that neither SDL nor the driver makes a picture too large to count. A size within the
+// maximum stays, however large.
+TEST_F(WindowTest, AWindowMadeLargerThanTheRendererCanDrawComesBackToItsLastSizeOnTheDisplay) {
   constexpr int Most = 16384;
   using Size = std::pair<int, int>;
+  const Size opened(window.Pixels().width, window.Pixels().height);
   const struct {
     Size made;
     Size settled;
-  } sizes[] = {{{32767, 32767}, {Most, Most}}, {{1000, 600}, {1000, 600}},     {{32767, 480}, {Most, 480}},
-               {{800, 32767}, {800, Most}},    {{20000, 20000}, {Most, Most}}, {{32767, 32767}, {Most, Most}},
-               {{Most, Most}, {Most, Most}},   {{1000, 600}, {1000, 600}}};
+  } sizes[] = {{{32767, 32767}, opened},     {{1000, 600}, {1000, 600}},    {{32767, 480}, {1000, 600}},
+               {{800, 32767}, {1000, 600}},  {{3000, 2000}, {3000, 2000}},  {{20000, 20000}, {1200, 600}},
+               {{Most, Most}, {Most, Most}}, {{32767, 32767}, {1200, 600}}, {{1000, 600}, {1000, 600}}};
   const Node root(NodeKbn::Canvas);
+  const std::vector<std::string> search{"--sync", "--pid", std::to_string(getpid()), "--name", "."};
   const auto pixels = [&] { return Size(window.Pixels().width, window.Pixels().height); };
+  // The window is laid out anew only once the window system has it within the maximum.
+  std::optional<Rect> place;
+  const auto settledAt = [&](Size size) {
+    place = display.WindowPlace(search);
+    return place && Size(place->width, place->height) == size && pixels() == size;
+  };
   for (const auto& [made, settled] : sizes) {
-    display.Xdotool({"search", "--sync", "--pid", std::to_string(getpid()), "--name", ".", "windowsize",
-                     std::to_string(made.first), std::to_string(made.second)});
+    std::vector<std::string> resize{"search"};
+    resize.insert(resize.end(), search.begin(), search.end());
+    resize.insert(resize.end(), {"windowsize", std::to_string(made.first), std::to_string(made.second)});
+    display.Xdotool(resize);
     for (const auto end = std::chrono::steady_clock::now() + 1min;
-         pixels() != settled && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(10ms)) {
+         !settledAt(settled) && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(10ms)) {
       Step();
       window.Show(root);
     }
+    ASSERT_TRUE(place);
     EXPECT_EQ(pixels(), settled) << "made " << made.first << " x " << made.second;
+    EXPECT_EQ(Size(place->width, place->height), settled) << "made " << made.first << " x " << made.second;
+    if (made.first > Most || made.second > Most) {
+      EXPECT_TRUE(place->x >= 0 && place->y >= 0 && place->x + place->width <= display.Width() &&
+                  place->y + place->height <= display.Height())
+          << "made " << made.first << " x " << made.second << ", it came back at " << place->x << "," << place->y;
+    }
   }
 }
 

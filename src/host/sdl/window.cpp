@@ -108,7 +108,6 @@ void Window::Settle() {
   if (std::exchange(madeTooLarge, false) && IsTooLarge()) BringBackWithin();
   if (std::exchange(switchWanted, false)) SwitchFullScreen();
   if (!std::exchange(changed, false) || IsTooLarge()) return;
-  comingBackTo.reset();
   LayOut();
   view.Invalidate();
   // An input method lists its candidates by this point; the text field lies in the middle of the view.
@@ -160,25 +159,28 @@ void Window::Place(const SDL_Rect& place) {
   SDL_SetWindowSize(window.get(), place.w, place.h);
 }
 
-// As a window manager would have kept it: no larger than its maximum. SDL sizes no window in full screen, so such a
-// window leaves full screen for the size that it had before, and keeps to that while the window system still tells of
-// the size that it had. A window that filled its display itself goes back to where it was.
+// As a window manager would have kept it: no larger than its maximum. It comes back to its last size that fitted,
+// the one it was last laid out at out of full screen, and onto the display that it is on, within what the desktop
+// leaves of that. SDL sizes no window in full screen, so such a window leaves full screen first.
 void Window::BringBackWithin() {
+  changed = true;
+  const SDL_Rect now = WindowPlace(window.get());
+  SDL_Rect place{now.x, now.y, windowed.x, windowed.y};
   if (filledFrom) {
-    Place(*std::exchange(filledFrom, std::nullopt));
-    changed = true;
-    return;
-  }
-  if (IsFullScreen()) {
+    place = *std::exchange(filledFrom, std::nullopt);
+  } else if (IsFullScreen()) {
     SDL_SetWindowFullscreen(window.get(), 0);
-    changed = true;
-    comingBackTo = windowed;
+    SDL_GetWindowPosition(window.get(), &place.x, &place.y);
   }
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSize(window.get(), &width, &height);
-  const SDL_Point size = comingBackTo.value_or(SDL_Point{std::min(width, maximum.x), std::min(height, maximum.y)});
-  SDL_SetWindowSize(window.get(), size.x, size.y);
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(SDL_GetRectDisplayIndex(&now), &usable) == 0) {
+    place.w = std::min(place.w, usable.w);
+    place.h = std::min(place.h, usable.h);
+    place.x = std::clamp(place.x, usable.x, usable.x + usable.w - place.w);
+    place.y = std::clamp(place.y, usable.y, usable.y + usable.h - place.h);
+  }
+  SDL_SetWindowSize(window.get(), place.w, place.h);
+  if (place.x != now.x || place.y != now.y) SDL_SetWindowPosition(window.get(), place.x, place.y);
 }
 
 // SDL has already taken the window's new size in, but the renderer is told of it only through these events, and only

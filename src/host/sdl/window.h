@@ -10,7 +10,8 @@ namespace dolgaran {
 // The game's resizable window and what draws in it. F11 switches to full screen and back; where no window manager is
 // there to carry that out, the window fills its display itself. The window never grows past what the renderer can
 // draw: where the window system makes it larger all the same, the window asks to be made smaller again, as a window
-// manager would have kept it (out of full screen, at its size from before), and shows nothing until it is.
+// manager would have kept it (out of full screen, at its last size that fitted, on its display), and shows nothing
+// until it is.
 class Window {
  public:
   // Throws when there is no display.
@@ -55,8 +56,7 @@ class Window {
   SDL_Point largest;          // In pixels: the most that the renderer can draw.
   SDL_Point maximum{};        // In points: the window's maximum size.
   SDL_Point windowed{};       // In points: the window's size when it was last laid out out of full screen.
-  std::optional<SDL_Point> comingBackTo;  // The size that the window has been asked back to, until it is laid out.
-  std::optional<SDL_Rect> filledFrom;     // Where the window was before it filled its display itself, while it does.
+  std::optional<SDL_Rect> filledFrom;  // Where the window was before it filled its display itself, while it does.
   Letterbox pixels{ScreenWidth, ScreenHeight};
   float pixelsPerPoint = 1;
 };
