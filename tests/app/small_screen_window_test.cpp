@@ -43,23 +43,6 @@ void PutWorkArea(const Rect& area) {
   XCloseDisplay(connection);
 }
 
-// Where the window system has the window, with no window manager to move it.
-Rect WindowGeometry() {
-  ChildProcess tool(
-      {"xdotool", "search", "--sync", "--onlyvisible", "--class", "dolgaran", "getwindowgeometry", "--shell"});
-  Rect place;
-  for (std::string line = tool.ReadLine(); !line.empty(); line = tool.ReadLine()) {
-    const std::string_view key = std::string_view(line).substr(0, line.find('='));
-    const int value = std::stoi(line.substr(key.size() + 1));
-    if (key == "X") place.x = value;
-    if (key == "Y") place.y = value;
-    if (key == "WIDTH") place.width = value;
-    if (key == "HEIGHT") place.height = value;
-  }
-  tool.Wait();
-  return place;
-}
-
 // The installed game on a screen smaller than its view, with no window manager, as a small netbook or an old
 // projector would have it: the window opens wholly within what panels leave of the screen, centred in it, in the view's
 // shape and nearly as large as fits, and shows the whole title there, letterboxed, as its headless twin draws it.
@@ -83,7 +66,9 @@ class SmallScreenWindowTest : public testing::TestWithParam<SmallScreen> {
 
 TEST_P(SmallScreenWindowTest, TheWindowOpensWhollyOnTheScreenAndShowsTheWholeTitle) {
   ChildProcess program(PlayCommand(prefix.Path() + "/bin/dolgaran", home.Path(), GetParam().renderer));
-  const Rect window = WindowGeometry();
+  const std::optional<Rect> shown = display.WindowPlace({"--sync", "--onlyvisible", "--class", "dolgaran"});
+  ASSERT_TRUE(shown) << "the window never showed";
+  const Rect window = *shown;
   const auto where = [&] {
     return testing::Message() << window.width << " x " << window.height << " at " << window.x << ',' << window.y;
   };

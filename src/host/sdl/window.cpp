@@ -13,6 +13,8 @@ namespace dolgaran {
 namespace {
 
 constexpr const char* Title = "ドルガラン";
+// The player may make the window no smaller, and it opens no smaller on however small a screen.
+constexpr SDL_Point MinimumSize{ScreenWidth / 4, ScreenHeight / 4};
 
 // With no display SDL falls back on a driver that shows nothing, which only someone who asked for it can want.
 bool HasDisplay() {
@@ -36,11 +38,9 @@ SDL_Rect StartingPlace() {
   } else {
     // Across and down: thin borders and a title bar.
     constexpr SDL_Point FrameRoom{16, 48};
-    // As the window's minimum.
-    constexpr SDL_Point Smallest{ScreenWidth / 4, ScreenHeight / 4};
     constexpr int Common = std::gcd(ScreenWidth, ScreenHeight);
     constexpr SDL_Point Shape{ScreenWidth / Common, ScreenHeight / Common};
-    const int steps = std::max(Smallest.x / Shape.x,
+    const int steps = std::max(MinimumSize.x / Shape.x,
                                std::min((usable.w - FrameRoom.x) / Shape.x, (usable.h - FrameRoom.y) / Shape.y));
     size = {Shape.x * steps, Shape.y * steps};
   }
@@ -89,7 +89,7 @@ Window::Window(const DataFolder& data)
   // On X, SDL sets a bound on the window's size by moving and sizing the window to where it last knew it to be, which
   // undoes whatever the window system did with it in between: a window manager that had just made it fill the screen,
   // say. So the window shows only once it has both bounds, and LayOut sets the maximum again only when it changes.
-  SDL_SetWindowMinimumSize(window.get(), ScreenWidth / 4, ScreenHeight / 4);
+  SDL_SetWindowMinimumSize(window.get(), MinimumSize.x, MinimumSize.y);
   LayOut();
   SDL_SetEventFilter(HoldBackTooLarge, this);
   SDL_ShowWindow(window.get());
