@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -163,12 +162,13 @@ DataFolder::DataFolder() : DataFolder(FolderBeside(ProgramFolder())) {}
 
 std::string DataFolder::FolderBeside(std::string_view programFolder) {
   const std::array places{fmt::format("{}data", programFolder), fmt::format("{}../share/dolgaran", programFolder)};
-  std::array<Likeness, places.size()> likeness{};
-  std::transform(places.begin(), places.end(), likeness.begin(), LikenessOf);
-  for (const Likeness wanted : {Likeness::Listed, Likeness::Shut}) {
-    const auto found = std::find(likeness.begin(), likeness.end(), wanted);
-    if (found != likeness.end()) return places.at(static_cast<std::size_t>(found - likeness.begin()));
+  std::optional<std::string> firstShut;
+  for (const std::string& place : places) {
+    const Likeness likeness = LikenessOf(place);
+    if (likeness == Likeness::Listed) return place;
+    if (likeness == Likeness::Shut && !firstShut) firstShut = place;
   }
+  if (firstShut) return *firstShut;
   throw std::runtime_error(
       fmt::format("missing asset: {}/{} or {}/{}", places[0], ManifestName, places[1], ManifestName));
 }
