@@ -84,6 +84,16 @@ SDL_Point LargestDrawable(SDL_Renderer* renderer) {
   return WithinLargestTexture(renderer, {Side, Side});
 }
 
+// All the displays together, in points: no window manager lets a window grow larger, nor need the game.
+SDL_Point DesktopSize() {
+  SDL_Rect desktop{};
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(display, &bounds) == 0) SDL_UnionRect(&desktop, &bounds, &desktop);
+  }
+  return {desktop.w, desktop.h};
+}
+
 }  // namespace
 
 Window::Window(const DataFolder& data)
@@ -104,7 +114,7 @@ Window::Window(const DataFolder& data)
 Window::~Window() { SDL_SetEventFilter(nullptr, nullptr); }
 
 void Window::Accept(const SDL_Event& event) {
-  if (event.type == SDL_WINDOWEVENT) changed = true;
+  if (event.type == SDL_WINDOWEVENT || event.type == SDL_DISPLAYEVENT) changed = true;
   if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) view.Reset();
   // Each press turns the wish around; the switch waits for the window system, so it is made once, in Settle.
   if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) switchWanted = !switchWanted;
@@ -218,8 +228,11 @@ void Window::LayOut() {
   if (!IsFullScreen()) windowed = {width, height};
   pixelsPerPoint = static_cast<float>(pixels.width) / static_cast<float>(std::max(width, 1));
   const float points = std::max(pixelsPerPoint, 1.0F);
-  const SDL_Point bound{static_cast<int>(static_cast<float>(largest.x) / points),
-                        static_cast<int>(static_cast<float>(largest.y) / points)};
+  SDL_Point bound{static_cast<int>(static_cast<float>(largest.x) / points),
+                  static_cast<int>(static_cast<float>(largest.y) / points)};
+  if (const SDL_Point desktop = DesktopSize(); desktop.x > 0 && desktop.y > 0) {
+    bound = {std::min(bound.x, desktop.x), std::min(bound.y, desktop.y)};
+  }
   if (bound.x == maximum.x && bound.y == maximum.y) return;
   maximum = bound;
   SDL_SetWindowMaximumSize(window.get(), maximum.x, maximum.y);

@@ -8,10 +8,10 @@
 namespace dolgaran {
 
 // The game's resizable window and what draws in it. F11 switches to full screen and back; where no window manager is
-// there to carry that out, the window fills its display itself. The window never grows past what the renderer can
-// draw: where the window system makes it larger all the same, the window asks to be made smaller again, as a window
-// manager would have kept it (out of full screen, at its last size that fitted, on its display), and shows nothing
-// until it is.
+// there to carry that out, the window fills its display itself. The window never grows past the desktop, nor past
+// what the renderer can draw: where the window system makes it larger all the same, the window asks to be made smaller
+// again, as a window manager would have kept it (out of full screen, at its last size that fitted, on its display),
+// and shows nothing until it is.
 class Window {
  public:
   // Throws when there is no display.
