@@ -182,11 +182,11 @@ void Window::LeaveFullScreen() {
 // display that it is on, within what the desktop leaves of that.
 void Window::BringBackWithin() {
   const SDL_Rect now = WindowPlace(window.get());
-  SDL_Rect place = fullScreenFrom.value_or(SDL_Rect{now.x, now.y, windowed.x, windowed.y});
+  SDL_Rect place{now.x, now.y, windowed.x, windowed.y};
   if (IsFullScreen()) {
     // SDL sizes no window in full screen.
     if (IsFullScreenBySdl()) SDL_SetWindowFullscreen(window.get(), 0);
-    fullScreenFrom.reset();
+    place = std::exchange(fullScreenFrom, std::nullopt).value_or(place);
     filledItself = false;
   }
   changed = true;
