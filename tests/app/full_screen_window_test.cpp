@@ -46,6 +46,11 @@ std::string Describe(const std::optional<Rect>& place) {
          ',' + std::to_string(place->y);
 }
 
+bool Within(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
 // The installed game switched to full screen and back on a screen of common size, beside a window manager or none, as
 // a game started on its own on an X server meets it; on the renderer that the game picks ("") and on the software one.
 class FullScreenWindowTest : public testing::TestWithParam<std::tuple<Manager, std::string_view>> {
@@ -154,6 +159,46 @@ INSTANTIATE_TEST_SUITE_P(, FilledAsItShowsWindowTest,
                          testing::Combine(testing::Values(Manager{"prompt",
                                                                   {.claim = Claim::Selection, .fillsAsItShows = true}}),
                                           Renderers),
+                         CaseName);
+
+// A window manager that dies while the window is in its full screen, and another that starts then, as a player may
+// restart theirs: F11 gives the window back at its size and place from before, and beside the new manager, which
+// frames the window, F11 works both ways and leaves the frame on the screen. The window used to stay filling the
+// screen for good, and beside a new manager F11 took turns between full screen and the screen's size in a frame,
+// with the bottom of the picture beyond the screen.
+class ManagerGoneWindowTest : public FullScreenWindowTest {};
+
+TEST_P(ManagerGoneWindowTest, F11GivesTheWindowBackAfterTheManagerDiesAndWorksBesideTheNextOne) {
+  ChildProcess program = Play();
+  const std::optional<Rect> opened = Shown();
+  ASSERT_TRUE(opened) << "the window never showed";
+  display.Xdotool({"key", "F11"});
+  ASSERT_TRUE(ShowsTheTitleAt(WholeScreen));
+  ASSERT_EQ(manager->FullScreenWishes(), 1);
+
+  manager.reset();
+  display.Xdotool({"key", "F11"});
+  ASSERT_TRUE(ShowsTheTitleAt(*opened)) << "F11 with the manager gone";
+
+  Role next = std::get<0>(GetParam()).role;
+  next.frames = true;
+  manager.emplace(display, next);
+  const std::optional<Rect> framed = WindowPlace();
+  ASSERT_TRUE(framed) << "the window has gone";
+  ASSERT_TRUE(ShowsTheTitleAt(*framed)) << "in the new manager's frame";
+  display.Xdotool({"key", "F11"});
+  ASSERT_TRUE(ShowsTheTitleAt(WholeScreen)) << "F11 beside the new manager";
+  display.Xdotool({"key", "F11"});
+  ASSERT_TRUE(ShowsTheTitleAt(*framed)) << "F11 again beside the new manager";
+  const std::optional<Rect> frame = manager->Frame();
+  EXPECT_TRUE(frame && Within(*frame, WholeScreen)) << "the frame is " << Describe(frame);
+  EXPECT_EQ(manager->FullScreenWishes(), 1);
+  EXPECT_EQ(manager->WindowedWishes(), 1);
+  EXPECT_EQ(program.Stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ManagerGoneWindowTest,
+                         testing::Values(std::tuple(OwnsTheSelection, ""sv), std::tuple(SetsTheCheck, "software"sv)),
                          CaseName);
 
 }  // namespace
