@@ -66,18 +66,21 @@ TEST_F(WindowTest, HoweverManyF11PressesAStepTakesInTheWindowSwitchesOnceAsTheLa
 
 // With no window manager nothing keeps the window to its maximum: the window system makes it as large as it is asked.
 // The window then asks to be made smaller again, to its last size that fitted, within its display and on it, and draws
-// nothing until it is, so that neither SDL nor the driver makes a picture too large to count. A size within the
-// maximum stays, however large.
-TEST_F(WindowTest, AWindowMadeLargerThanTheRendererCanDrawComesBackToItsLastSizeOnTheDisplay) {
+// nothing until it is, so that neither SDL nor the driver makes a picture too large to count. Its maximum is the
+// desktop, far less than the renderer could draw, so that no window manager holds it larger either. A size within the
+// desktop stays, the whole desktop too.
+TEST_F(WindowTest, AWindowMadeLargerThanTheDesktopComesBackToItsLastSizeOnTheDisplay) {
   constexpr int Most = 16384;
   using Size = std::pair<int, int>;
   const Size opened(window.Pixels().width, window.Pixels().height);
+  const Size desktop(display.Width(), display.Height());
   const struct {
     Size made;
     Size settled;
-  } sizes[] = {{{32767, 32767}, opened},     {{1000, 600}, {1000, 600}},    {{32767, 480}, {1000, 600}},
-               {{800, 32767}, {1000, 600}},  {{3000, 2000}, {3000, 2000}},  {{20000, 20000}, {1200, 600}},
-               {{Most, Most}, {Most, Most}}, {{32767, 32767}, {1200, 600}}, {{1000, 600}, {1000, 600}}};
+  } sizes[] = {{{32767, 32767}, opened},    {{1000, 600}, {1000, 600}},   {{32767, 480}, {1000, 600}},
+               {{800, 32767}, {1000, 600}}, {desktop, desktop},           {{20000, 20000}, desktop},
+               {{1201, 600}, desktop},      {{800, 480}, {800, 480}},     {{1200, 601}, {800, 480}},
+               {{Most, Most}, {800, 480}},  {{32767, 32767}, {800, 480}}, {{1000, 600}, {1000, 600}}};
   const Node root(NodeKbn::Canvas);
   const std::vector<std::string> search{"--sync", "--pid", std::to_string(getpid()), "--name", "."};
   const auto pixels = [&] { return Size(window.Pixels().width, window.Pixels().height); };
@@ -100,7 +103,7 @@ TEST_F(WindowTest, AWindowMadeLargerThanTheRendererCanDrawComesBackToItsLastSize
     ASSERT_TRUE(place);
     EXPECT_EQ(pixels(), settled) << "made " << made.first << " x " << made.second;
     EXPECT_EQ(Size(place->width, place->height), settled) << "made " << made.first << " x " << made.second;
-    if (made.first > Most || made.second > Most) {
+    if (made.first > desktop.first || made.second > desktop.second) {
       EXPECT_TRUE(place->x >= 0 && place->y >= 0 && place->x + place->width <= display.Width() &&
                   place->y + place->height <= display.Height())
           << "made " << made.first << " x " << made.second << ", it came back at " << place->x << "," << place->y;

@@ -22,36 +22,41 @@ bool HasDisplay() {
   return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
 }
 
-// Where the window opens: centred in the part of the display that panels leave free. Where the view fits there, at
-// the largest multiple of a half of the view that leaves room around it. Where it does not, at the largest size of the
-// view's own shape that leaves room for a window manager's frame, which SDL learns of only once the window shows; but
-// never below the window's minimum.
-SDL_Rect StartingPlace() {
+// What a window manager's frame may take around the window: thin borders at the sides and below it, and a title bar
+// above it. The first two are how far the window lies in from the frame's corner; the others, how much larger the frame
+// is. SDL learns of the frame itself only once the window shows.
+constexpr SDL_Rect FrameRoom{8, 36, 16, 48};
+
+// Where the window opens, within the part of the display that panels leave free. Where the view fits there, beside
+// the room for a window manager's frame if there is one, at the largest multiple of a half of the view that leaves
+// room around it. Where it does not, at the largest size of the view's own shape that leaves room for a frame; but
+// never below the window's minimum. The window lies centred there, or with a window manager, its frame does.
+SDL_Rect StartingPlace(const WindowManager& manager) {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
     return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth, ScreenHeight};
   }
+  const SDL_Rect frame = manager.isThere ? FrameRoom : SDL_Rect{};
   SDL_Point size;
-  if (const float fitting = Letterbox(usable.w, usable.h).scale; fitting >= 1) {
+  if (const float fitting = Letterbox(usable.w - frame.w, usable.h - frame.h).scale; fitting >= 1) {
     const int halves = std::max(2, static_cast<int>(fitting * 0.85F * 2));
     size = {ScreenWidth * halves / 2, ScreenHeight * halves / 2};
   } else {
-    // Across and down: thin borders and a title bar.
-    constexpr SDL_Point FrameRoom{16, 48};
     constexpr int Common = std::gcd(ScreenWidth, ScreenHeight);
     constexpr SDL_Point Shape{ScreenWidth / Common, ScreenHeight / Common};
     const int steps = std::max(MinimumSize.x / Shape.x,
-                               std::min((usable.w - FrameRoom.x) / Shape.x, (usable.h - FrameRoom.y) / Shape.y));
+                               std::min((usable.w - FrameRoom.w) / Shape.x, (usable.h - FrameRoom.h) / Shape.y));
     size = {Shape.x * steps, Shape.y * steps};
   }
-  return {usable.x + (usable.w - size.x) / 2, usable.y + (usable.h - size.y) / 2, size.x, size.y};
+  return {usable.x + (usable.w - size.x - frame.w) / 2 + frame.x,
+          usable.y + (usable.h - size.y - frame.h) / 2 + frame.y, size.x, size.y};
 }
 
 SDL_Window* OpenWindow(const Subsystem& video, const DataFolder& data) {
   if (!video) ThrowSdlError("open a window");
   if (!HasDisplay()) throw std::runtime_error("cannot open a window: there is no display");
   const SurfaceHandle icon(IMG_Load(data.Locate("Image/icon", "png").c_str()));
-  const SDL_Rect place = StartingPlace();
+  const SDL_Rect place = StartingPlace(AskWindowManager());
   // It shows once the window is set up, in Window's constructor.
   constexpr Uint32 Flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   SDL_Window* window = Require(SDL_CreateWindow(Title, place.x, place.y, place.w, place.h, Flags), "open a window");
@@ -79,6 +84,16 @@ SDL_Point LargestDrawable(SDL_Renderer* renderer) {
   return WithinLargestTexture(renderer, {Side, Side});
 }
 
+// All the displays together, in points: no window manager lets a window grow larger, nor need the game.
+SDL_Point DesktopSize() {
+  SDL_Rect desktop{};
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(display, &bounds) == 0) SDL_UnionRect(&desktop, &bounds, &desktop);
+  }
+  return {desktop.w, desktop.h};
+}
+
 }  // namespace
 
 Window::Window(const DataFolder& data)
@@ -90,6 +105,7 @@ Window::Window(const DataFolder& data)
   // undoes whatever the window system did with it in between: a window manager that had just made it fill the screen,
   // say. So the window shows only once it has both bounds, and LayOut sets the maximum again only when it changes.
   SDL_SetWindowMinimumSize(window.get(), MinimumSize.x, MinimumSize.y);
+  KeepPlacesAsAsked(window.get());
   LayOut();
   SDL_SetEventFilter(HoldBackTooLarge, this);
   SDL_ShowWindow(window.get());
@@ -98,7 +114,7 @@ Window::Window(const DataFolder& data)
 Window::~Window() { SDL_SetEventFilter(nullptr, nullptr); }
 
 void Window::Accept(const SDL_Event& event) {
-  if (event.type == SDL_WINDOWEVENT) changed = true;
+  if (event.type == SDL_WINDOWEVENT || event.type == SDL_DISPLAYEVENT) changed = true;
   if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) view.Reset();
   // Each press turns the wish around; the switch waits for the window system, so it is made once, in Settle.
   if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) switchWanted = !switchWanted;
@@ -134,44 +150,46 @@ void Window::Show(const Node& root) {
 // disagreeing about the window's size. So the window then fills its display itself, and F11 again puts it back.
 void Window::SwitchFullScreen() {
   changed = true;
-  if (filledFrom) {
-    Place(*std::exchange(filledFrom, std::nullopt));
-  } else if (IsFullScreen()) {
-    SDL_SetWindowFullscreen(window.get(), 0);
-  } else if (FullScreenIsCarriedOut(window.get())) {
-    SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
-  } else {
-    FillDisplay();
-  }
-}
-
-void Window::FillDisplay() {
+  if (IsFullScreen()) return LeaveFullScreen();
   const SDL_Rect from = WindowPlace(window.get());
+  if (AskWindowManager(window.get()).fillsDisplays) {
+    if (SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) fullScreenFrom = from;
+    return;
+  }
   SDL_Rect display{};
   if (SDL_GetDisplayBounds(SDL_GetRectDisplayIndex(&from), &display) != 0) return;
-  filledFrom = from;
-  Place(display);
+  fullScreenFrom = from;
+  filledItself = true;
+  PlaceWindow(window.get(), display);
 }
 
-// SDL keeps both to what the window system made of them.
-void Window::Place(const SDL_Rect& place) {
-  SDL_SetWindowPosition(window.get(), place.x, place.y);
-  SDL_SetWindowSize(window.get(), place.w, place.h);
+// The window manager that filled the display puts the window back as it was, unless it has gone meanwhile: the window
+// then goes back by itself, as from filling its display itself.
+void Window::LeaveFullScreen() {
+  changed = true;
+  if (IsFullScreenBySdl()) SDL_SetWindowFullscreen(window.get(), 0);
+  const std::optional<SDL_Rect> from = std::exchange(fullScreenFrom, std::nullopt);
+  if (std::exchange(filledItself, false)) {
+    PlaceWindow(window.get(), *from);
+  } else if (!AskWindowManager(window.get()).fillsDisplays) {
+    ForgetFullScreen(window.get());
+    if (from) PlaceWindow(window.get(), *from);
+  }
 }
 
 // As a window manager would have kept it: no larger than its maximum. It comes back to its last size that fitted,
-// the one it was last laid out at out of full screen, and onto the display that it is on, within what the desktop
-// leaves of that. SDL sizes no window in full screen, so such a window leaves full screen first.
+// the one it was last laid out at out of full screen, or to where it was before it went full screen; and onto the
+// display that it is on, within what the desktop leaves of that.
 void Window::BringBackWithin() {
-  changed = true;
   const SDL_Rect now = WindowPlace(window.get());
-  SDL_Rect place{now.x, now.y, windowed.x, windowed.y};
-  if (filledFrom) {
-    place = *std::exchange(filledFrom, std::nullopt);
-  } else if (IsFullScreen()) {
-    SDL_SetWindowFullscreen(window.get(), 0);
-    SDL_GetWindowPosition(window.get(), &place.x, &place.y);
+  SDL_Rect place = fullScreenFrom.value_or(SDL_Rect{now.x, now.y, windowed.x, windowed.y});
+  if (IsFullScreen()) {
+    // SDL sizes no window in full screen.
+    if (IsFullScreenBySdl()) SDL_SetWindowFullscreen(window.get(), 0);
+    fullScreenFrom.reset();
+    filledItself = false;
   }
+  changed = true;
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(SDL_GetRectDisplayIndex(&now), &usable) == 0) {
     place.w = std::min(place.w, usable.w);
@@ -179,8 +197,7 @@ void Window::BringBackWithin() {
     place.x = std::clamp(place.x, usable.x, usable.x + usable.w - place.w);
     place.y = std::clamp(place.y, usable.y, usable.y + usable.h - place.h);
   }
-  SDL_SetWindowSize(window.get(), place.w, place.h);
-  if (place.x != now.x || place.y != now.y) SDL_SetWindowPosition(window.get(), place.x, place.y);
+  PlaceWindow(window.get(), place);
 }
 
 // SDL has already taken the window's new size in, but the renderer is told of it only through these events, and only
@@ -211,8 +228,11 @@ void Window::LayOut() {
   if (!IsFullScreen()) windowed = {width, height};
   pixelsPerPoint = static_cast<float>(pixels.width) / static_cast<float>(std::max(width, 1));
   const float points = std::max(pixelsPerPoint, 1.0F);
-  const SDL_Point bound{static_cast<int>(static_cast<float>(largest.x) / points),
-                        static_cast<int>(static_cast<float>(largest.y) / points)};
+  SDL_Point bound{static_cast<int>(static_cast<float>(largest.x) / points),
+                  static_cast<int>(static_cast<float>(largest.y) / points)};
+  if (const SDL_Point desktop = DesktopSize(); desktop.x > 0 && desktop.y > 0) {
+    bound = {std::min(bound.x, desktop.x), std::min(bound.y, desktop.y)};
+  }
   if (bound.x == maximum.x && bound.y == maximum.y) return;
   maximum = bound;
   SDL_SetWindowMaximumSize(window.get(), maximum.x, maximum.y);

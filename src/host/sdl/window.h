@@ -8,10 +8,10 @@
 namespace dolgaran {
 
 // The game's resizable window and what draws in it. F11 switches to full screen and back; where no window manager is
-// there to carry that out, the window fills its display itself. The window never grows past what the renderer can
-// draw: where the window system makes it larger all the same, the window asks to be made smaller again, as a window
-// manager would have kept it (out of full screen, at its last size that fitted, on its display), and shows nothing
-// until it is.
+// there to carry that out, the window fills its display itself. The window never grows past the desktop, nor past
+// what the renderer can draw: where the window system makes it larger all the same, the window asks to be made smaller
+// again, as a window manager would have kept it (out of full screen, at its last size that fitted, on its display),
+// and shows nothing until it is.
 class Window {
  public:
   // Throws when there is no display.
@@ -28,7 +28,7 @@ class Window {
   // Has the picture decoded in one of the next frames, behind the fade, rather than in the middle of a fight.
   void Expect(const Texture& texture) { expected.push_back(texture); }
 
-  bool IsFullScreen() const { return filledFrom || (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+  bool IsFullScreen() const { return filledItself || IsFullScreenBySdl(); }
   // As the window was last laid out.
   Letterbox Pixels() const { return pixels; }
   float PixelsPerPoint() const { return pixelsPerPoint; }
@@ -39,9 +39,9 @@ class Window {
   // SDL's event filter: takes a resize past the maximum away from the renderer, which would make a surface that large.
   static int HoldBackTooLarge(void* self, SDL_Event* event);
   bool IsTooLarge() const;
+  bool IsFullScreenBySdl() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
   void SwitchFullScreen();
-  void FillDisplay();
-  void Place(const SDL_Rect& place);
+  void LeaveFullScreen();
   void BringBackWithin();
   void LayOut();
 
@@ -56,7 +56,8 @@ class Window {
   SDL_Point largest;          // In pixels: the most that the renderer can draw.
   SDL_Point maximum{};        // In points: the window's maximum size.
   SDL_Point windowed{};       // In points: the window's size when it was last laid out out of full screen.
-  std::optional<SDL_Rect> filledFrom;  // Where the window was before it filled its display itself, while it does.
+  std::optional<SDL_Rect> fullScreenFrom;  // Where the window was before it went full screen, while it is.
+  bool filledItself = false;               // It fills its display itself, as nobody else would.
   Letterbox pixels{ScreenWidth, ScreenHeight};
   float pixelsPerPoint = 1;
 };

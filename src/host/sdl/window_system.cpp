@@ -1,40 +1,96 @@
 #include "host/sdl/window_system.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace dolgaran {
 namespace {
 
-// Asking who owns a selection raises no error, and the owner is gone the moment its program ends.
-bool HasWindowManager(Display* display, int screen) {
-  const std::string name = "WM_S" + std::to_string(screen);
-  return XGetSelectionOwner(display, XInternAtom(display, name.c_str(), False)) != None;
+// While it lives, an X error raised by a request of the game's own is passed over rather than ending the game, as
+// Xlib's own handler would: asking about a window that has gone meanwhile is no fault. Errors come back
+// asynchronously, so the requests before it are answered first, and those made while it lives are before it ends.
+class ErrorsPassedOver {
+ public:
+  explicit ErrorsPassedOver(Display* display) : display(display) {
+    XSync(display, False);
+    earlier = XSetErrorHandler(PassOver);
+  }
+  ~ErrorsPassedOver() {
+    XSync(display, False);
+    XSetErrorHandler(earlier);
+  }
+  ErrorsPassedOver(const ErrorsPassedOver&) = delete;
+  ErrorsPassedOver& operator=(const ErrorsPassedOver&) = delete;
+
+ private:
+  static int PassOver(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
+
+  Display* display;
+  XErrorHandler earlier;
+};
+
+// An atom that someone has named, or None: one that nobody has named cannot be in any property.
+Atom Named(Display* display, const char* name) { return XInternAtom(display, name, True); }
+
+// A property of 32-bit items of that type, as Xlib hands them over (as longs); none where the window or the property
+// is not there.
+std::vector<unsigned long> Items(Display* display, ::Window window, Atom property, Atom type) {
+  constexpr long MostItems = 65536;  // Far more than any window manager lists.
+  Atom typeFound = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  const ErrorsPassedOver passedOver(display);
+  if (XGetWindowProperty(display, window, property, 0, MostItems, False, type, &typeFound, &format, &count, &left,
+                         &data) != Success) {
+    return {};
+  }
+  std::vector<unsigned long> items;
+  if (typeFound == type && format == 32) {
+    const auto* first = reinterpret_cast<const unsigned long*>(data);
+    items.assign(first, first + count);
+  }
+  if (data) XFree(data);
+  return items;
+}
+
+// Managers make themselves known in one of three ways, each gone the moment that the manager's program ends. One that
+// keeps to the conventions owns a selection of its screen, and asking who owns that raises no error. One that keeps to
+// the desktop's hints names a window of its own in a property of the root, and that window names itself in turn; a
+// manager that has gone leaves the root's property behind, naming a window that has gone with it. And every manager,
+// the oldest kinds too, is the one client that may redirect what other clients do with windows on the root.
+bool HasWindowManager(Display* display, int screen, ::Window root) {
+  const std::string selection = "WM_S" + std::to_string(screen);
+  if (XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False)) != None) return true;
+  if (const Atom check = Named(display, "_NET_SUPPORTING_WM_CHECK"); check != None) {
+    const std::vector<unsigned long> named = Items(display, root, check, XA_WINDOW);
+    if (named.size() == 1 && Items(display, named.front(), check, XA_WINDOW) == named) return true;
+  }
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(display, root, &attributes) && (attributes.all_event_masks & SubstructureRedirectMask);
 }
 
 // The root window holds the list of what the window manager supports.
 bool ListsFullScreen(Display* display, ::Window root) {
-  const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
-  const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+  const Atom supported = Named(display, "_NET_SUPPORTED");
+  const Atom fullScreen = Named(display, "_NET_WM_STATE_FULLSCREEN");
   if (supported == None || fullScreen == None) return false;
-  constexpr long MostAtoms = 65536;  // Far more than any window manager lists.
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long left = 0;
-  unsigned char* list = nullptr;
-  if (XGetWindowProperty(display, root, supported, 0, MostAtoms, False, XA_ATOM, &type, &format, &count, &left,
-                         &list) != Success) {
-    return false;
-  }
-  // Xlib hands a list of 32-bit items over as longs, which an atom is.
-  const auto* atoms = reinterpret_cast<const Atom*>(list);
-  const bool listed = type == XA_ATOM && format == 32 && std::find(atoms, atoms + count, fullScreen) != atoms + count;
-  if (list) XFree(list);
-  return listed;
+  return std::ranges::count(Items(display, root, supported, XA_ATOM), fullScreen) > 0;
+}
+
+WindowManager Ask(Display* display, int screen) {
+  const ::Window root = RootWindow(display, screen);
+  WindowManager manager;
+  manager.isThere = HasWindowManager(display, screen, root);
+  manager.fillsDisplays = manager.isThere && ListsFullScreen(display, root);
+  return manager;
 }
 
 // SDL's window on X, or nothing on another video driver.
@@ -55,11 +111,61 @@ std::optional<XWindow> OnX(SDL_Window* window) {
 
 }  // namespace
 
-bool FullScreenIsCarriedOut(SDL_Window* window) {
+WindowManager AskWindowManager(SDL_Window* window) {
+  constexpr WindowManager DriverItself{.isThere = true, .fillsDisplays = true};
+  if (window) {
+    const std::optional<XWindow> x = OnX(window);
+    return x ? Ask(x->display, XScreenNumberOfScreen(x->attributes.screen)) : DriverItself;
+  }
+  // SDL's X connection comes with its first window: before that, a connection of the game's own to the same display.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return DriverItself;
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return DriverItself;
+  const WindowManager manager = Ask(display, DefaultScreen(display));
+  XCloseDisplay(display);
+  return manager;
+}
+
+// The window's gravity says which of its points stays put as a window manager frames it: with the usual one, the top
+// left corner of the frame goes where the window was asked to be, and the window itself lies lower by a title bar.
+void KeepPlacesAsAsked(SDL_Window* window) {
   const std::optional<XWindow> x = OnX(window);
-  if (!x) return true;
-  return HasWindowManager(x->display, XScreenNumberOfScreen(x->attributes.screen)) &&
-         ListsFullScreen(x->display, x->attributes.root);
+  if (!x) return;
+  XSizeHints* hints = XAllocSizeHints();
+  if (!hints) return;
+  long given = 0;
+  XGetWMNormalHints(x->display, x->window, hints, &given);
+  hints->flags |= PWinGravity;
+  hints->win_gravity = StaticGravity;
+  XSetWMNormalHints(x->display, x->window, hints);
+  XFree(hints);
+}
+
+void ForgetFullScreen(SDL_Window* window) {
+  const std::optional<XWindow> x = OnX(window);
+  if (!x) return;
+  const Atom state = Named(x->display, "_NET_WM_STATE");
+  const Atom fullScreen = Named(x->display, "_NET_WM_STATE_FULLSCREEN");
+  if (state == None || fullScreen == None) return;
+  std::vector<unsigned long> states = Items(x->display, x->window, state, XA_ATOM);
+  if (std::erase(states, fullScreen) == 0) return;
+  XChangeProperty(x->display, x->window, state, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
+  XFlush(x->display);
+}
+
+void PlaceWindow(SDL_Window* window, const SDL_Rect& place) {
+  const std::optional<XWindow> x = OnX(window);
+  if (!x) {
+    SDL_SetWindowPosition(window, place.x, place.y);
+    SDL_SetWindowSize(window, place.w, place.h);
+    return;
+  }
+  // A place asked for is that of the outer edge of the window's border, which some window managers draw round it.
+  const int border = x->attributes.border_width;
+  XMoveResizeWindow(x->display, x->window, place.x - border, place.y - border, static_cast<unsigned>(place.w),
+                    static_cast<unsigned>(place.h));
+  XFlush(x->display);
 }
 
 SDL_Rect WindowPlace(SDL_Window* window) {
