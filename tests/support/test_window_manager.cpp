@@ -271,6 +271,9 @@ void TestWindowManager::FrameWindow(::Window window) {
                   reinterpret_cast<const unsigned char*>(windowState), 2);
   XMapWindow(connection, window);
   XMapWindow(connection, frame);
+  // As managers do, it gives the keyboard to the window that it has just framed: one that had it loses it as it moves
+  // into the frame.
+  XSetInputFocus(connection, window, RevertToPointerRoot, CurrentTime);
 }
 
 // As the conventions of X have a window manager answer a framed window that asks to be moved or sized (ICCCM 4.1.5):
