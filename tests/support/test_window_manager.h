@@ -43,7 +43,8 @@ class TestWindowManager {
   struct Role {
     Claim claim = Claim::Nothing;
     // Puts each window that asks to show into a frame with a title bar, places and sizes it as the conventions of X
-    // say, and keeps it within the maximum size of its hints. It knows no hints of the desktop.
+    // say, and keeps it within the maximum size of its hints. With no claim, it knows nothing of the desktop's hints,
+    // as the oldest managers do.
     bool frames = false;
     // Moves each window to the top left corner and sizes it to the whole screen the moment that it shows, as though
     // it were told to go full screen then. Xdotool's search for a window looks only twice a second, by when a game has
