@@ -2,89 +2,204 @@
 
 #include <chrono>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <string_view>
+#include <thread>
+#include <tuple>
+#include <vector>
 
 #include "app/build_settings.h"
 #include "host/sdl/letterbox.h"
 #include "support/child_process.h"
 #include "support/game_driver.h"
-#include "support/prompt_window_manager.h"
 #include "support/real_window.h"
 #include "support/temporary_folder.h"
+#include "support/test_window_manager.h"
 #include "support/virtual_display.h"
 
 namespace dolgaran {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
+using Claim = TestWindowManager::Claim;
+using Role = TestWindowManager::Role;
 
-// The installed game switched to full screen and back on a screen of common size, on the renderer that the game picks
-// ("") and on the software one: beside a window manager, and with none at all, as a game started on its own on an X
-// server meets it.
-class FullScreenWindowTest : public testing::TestWithParam<const char*> {
+// A window manager that the game plays beside, by the name that its cases carry.
+struct Manager {
+  const char* name;
+  Role role;
+};
+
+void PrintTo(const Manager& manager, std::ostream* out) { *out << manager.name; }
+
+constexpr Manager OwnsTheSelection{"selection", {.claim = Claim::Selection}};
+constexpr Manager SetsTheCheck{"check", {.claim = Claim::Check}};
+constexpr Manager LeftItsCheck{"left_check", {.claim = Claim::LeftCheck}};
+constexpr Manager FramesKnowingNoHints{"frames", {.frames = true}};
+constexpr Manager Nobody{"none", {}};
+
+std::string Describe(const std::optional<Rect>& place) {
+  if (!place) return "nowhere";
+  return std::to_string(place->width) + " x " + std::to_string(place->height) + " at " + std::to_string(place->x) +
+         ',' + std::to_string(place->y);
+}
+
+bool Within(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+// The installed game switched to full screen and back on a screen of common size, beside a window manager or none, as
+// a game started on its own on an X server meets it; on the renderer that the game picks ("") and on the software one.
+class FullScreenWindowTest : public testing::TestWithParam<std::tuple<Manager, std::string_view>> {
  protected:
   static constexpr int Width = 1920;
   static constexpr int Height = 1080;
+  static constexpr Rect WholeScreen{0, 0, Width, Height};
 
   void SetUp() override {
     ASSERT_TRUE(InstallGame(prefix.Path()));
     twin.settings = BuildSettings();
     twin.Start();
+    manager.emplace(display, std::get<0>(GetParam()).role);
   }
 
   ChildProcess Play() const {
-    return ChildProcess(PlayCommand(prefix.Path() + "/bin/dolgaran", home.Path(), GetParam()));
+    return ChildProcess(PlayCommand(prefix.Path() + "/bin/dolgaran", home.Path(), Renderer()));
+  }
+  static std::string_view Renderer() { return std::get<1>(GetParam()); }
+
+  // Where the window is once it has shown, as the window manager had it show.
+  std::optional<Rect> Shown() {
+    if (!manager->WaitForWindow(WindowPatience)) return std::nullopt;
+    return WindowPlace();
+  }
+
+  static std::optional<Rect> WindowPlace() { return WindowInside({"--onlyvisible", "--class", "dolgaran"}); }
+
+  // Whether the window comes to be at `place`, and to show the whole title there.
+  testing::AssertionResult ShowsTheTitleAt(const Rect& place) {
+    using Clock = std::chrono::steady_clock;
+    std::optional<Rect> now = WindowPlace();
+    for (const auto end = Clock::now() + WindowPatience; now != place && Clock::now() < end; now = WindowPlace()) {
+      std::this_thread::sleep_for(30ms);
+    }
+    if (now != place) {
+      return testing::AssertionFailure() << "the window is " << Describe(now) << ", not " << Describe(place);
+    }
+    window.corner = {place.x, place.y};
+    return window.ShowsTwin(twin, Letterbox(place.width, place.height), "please touch screen");
   }
 
   VirtualDisplay display{Width, Height};
   TemporaryFolder prefix;
   TemporaryFolder home;
   GameDriver twin;
-  WindowView window{display, {0, 0}, std::string_view(GetParam()) == "software" ? Exact : Blended};
+  WindowView window{display, {0, 0}, Renderer() == "software" ? Exact : Blended};
+  std::optional<TestWindowManager> manager;
 };
 
-// The window manager makes the window fill the screen the moment that it shows, as the player presses F11. Had the
-// game set a bound on its size only after it showed, that would have put the window back where it opened. The switch
-// is the window manager's to carry out, so the game asks it to.
-TEST_P(FullScreenWindowTest, AWindowMadeFullScreenAsItShowsFillsTheScreenWithTheTitle) {
-  PromptWindowManager manager(display);
-  ChildProcess program = Play();
-  ASSERT_TRUE(manager.WaitForWindow(1min)) << "the window never showed";
-  display.Xdotool({"key", "F11"});
-  ASSERT_TRUE(window.ShowsTwin(twin, Letterbox(Width, Height), "please touch screen"));
-  EXPECT_EQ(manager.FullScreenWishes(), 1);
-  EXPECT_EQ(program.Stop(), 0);
+std::string CaseName(const testing::TestParamInfo<FullScreenWindowTest::ParamType>& info) {
+  const auto& [manager, renderer] = info.param;
+  return std::string(manager.name) + '_' + std::string(renderer.empty() ? "default" : renderer);
 }
 
-// With nobody to carry F11 out, the game fills the screen itself, and F11 again puts the window back where it was, at
-// its size: each time with the whole title, laid out for the window's real size. Asking a window manager that is not
-// there for full screen left the window where it was, showing the top left of a picture as large as the screen.
-TEST_P(FullScreenWindowTest, WithNoWindowManagerF11FillsTheScreenAndF11AgainPutsTheWindowBack) {
-  const std::vector<std::string> gameWindow{"--onlyvisible", "--class", "dolgaran"};
+const auto Renderers = testing::Values(""sv, "software"sv);
+
+// However many times the player presses F11, the window fills the screen exactly, showing the whole title with
+// nothing over it, and goes back exactly where it was, at its size. A window manager that says that it is there and
+// carries full screen out is asked to, once each way; with nobody to carry it out, the game moves the window itself,
+// and asks nobody. So it does with a frame around it and with a check left by a manager that has gone.
+//
+// Beside a manager that only sets the desktop hints' check, the game filled the screen itself where the manager would
+// have; beside one that frames the window and knows no hints, the frame kept the title bar above the picture, which
+// lost its bottom, and each F11 back moved the window a title bar lower.
+TEST_P(FullScreenWindowTest, F11FillsTheScreenWithTheWholeTitleAndF11AgainPutsTheWindowBackExactly) {
   ChildProcess program = Play();
-  display.Xdotool({"search", "--sync", "--onlyvisible", "--class", "dolgaran"});
-  const std::optional<Rect> opened = display.WindowPlace(gameWindow);
-  ASSERT_TRUE(opened);
-  const Letterbox windowed(opened->width, opened->height);
-  const Point corner{opened->x, opened->y};
-  window.corner = corner;
-  ASSERT_TRUE(window.ShowsTwin(twin, windowed, "please touch screen"));
-  for (int round = 1; round <= 2; ++round) {
+  const std::optional<Rect> opened = Shown();
+  ASSERT_TRUE(opened) << "the window never showed";
+  ASSERT_TRUE(ShowsTheTitleAt(*opened));
+  const int wishes = std::get<0>(GetParam()).role.CarriesOutFullScreen() ? 1 : 0;
+  for (int round = 1; round <= 3; ++round) {
     display.Xdotool({"key", "F11"});
-    window.corner = {0, 0};
-    ASSERT_TRUE(window.ShowsTwin(twin, Letterbox(Width, Height), "please touch screen")) << "F11 in round " << round;
-    EXPECT_EQ(display.WindowPlace(gameWindow), (Rect{0, 0, Width, Height}));
+    ASSERT_TRUE(ShowsTheTitleAt(WholeScreen)) << "F11 in round " << round;
+    EXPECT_EQ(manager->FullScreenWishes(), round * wishes) << "in round " << round;
     display.Xdotool({"key", "F11"});
-    window.corner = corner;
-    ASSERT_TRUE(window.ShowsTwin(twin, windowed, "please touch screen")) << "F11 again in round " << round;
-    EXPECT_EQ(display.WindowPlace(gameWindow), opened);
+    ASSERT_TRUE(ShowsTheTitleAt(*opened)) << "F11 again in round " << round;
+    EXPECT_EQ(manager->WindowedWishes(), round * wishes) << "in round " << round;
   }
   EXPECT_EQ(program.Stop(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FullScreenWindowTest, testing::Values("", "software"), [](const auto& info) {
-  return *info.param ? std::string(info.param) : std::string("default");
-});
+INSTANTIATE_TEST_SUITE_P(, FullScreenWindowTest,
+                         testing::Combine(testing::Values(OwnsTheSelection, SetsTheCheck, LeftItsCheck,
+                                                          FramesKnowingNoHints, Nobody),
+                                          Renderers),
+                         CaseName);
+
+// A window manager that makes the window fill the screen the moment that it shows, as though the player had pressed
+// F11 then. Had the game set a bound on its size only after it showed, that would have put the window back where it
+// opened. The game then asks the manager for full screen, at the player's F11.
+class FilledAsItShowsWindowTest : public FullScreenWindowTest {};
+
+TEST_P(FilledAsItShowsWindowTest, AWindowMadeFullScreenAsItShowsFillsTheScreenWithTheTitle) {
+  ChildProcess program = Play();
+  ASSERT_TRUE(manager->WaitForWindow(WindowPatience)) << "the window never showed";
+  ASSERT_TRUE(window.ShowsTwin(twin, Letterbox(Width, Height), "please touch screen"));
+  display.Xdotool({"key", "F11"});
+  ASSERT_TRUE(manager->WaitForFullScreenWishes(1, WindowPatience)) << "the game never asked for full screen";
+  ASSERT_TRUE(ShowsTheTitleAt(WholeScreen));
+  EXPECT_EQ(manager->FullScreenWishes(), 1);
+  EXPECT_EQ(program.Stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FilledAsItShowsWindowTest,
+                         testing::Combine(testing::Values(Manager{"prompt",
+                                                                  {.claim = Claim::Selection, .fillsAsItShows = true}}),
+                                          Renderers),
+                         CaseName);
+
+// A window manager that dies while the window is in its full screen, and another that starts then, as a player may
+// restart theirs: F11 gives the window back at its size and place from before, and beside the new manager, which
+// frames the window, F11 works both ways and leaves the frame on the screen. The window used to stay filling the
+// screen for good, and beside a new manager F11 took turns between full screen and the screen's size in a frame,
+// with the bottom of the picture beyond the screen.
+class ManagerGoneWindowTest : public FullScreenWindowTest {};
+
+TEST_P(ManagerGoneWindowTest, F11GivesTheWindowBackAfterTheManagerDiesAndWorksBesideTheNextOne) {
+  ChildProcess program = Play();
+  const std::optional<Rect> opened = Shown();
+  ASSERT_TRUE(opened) << "the window never showed";
+  display.Xdotool({"key", "F11"});
+  ASSERT_TRUE(ShowsTheTitleAt(WholeScreen));
+  ASSERT_EQ(manager->FullScreenWishes(), 1);
+
+  manager.reset();
+  display.Xdotool({"key", "F11"});
+  ASSERT_TRUE(ShowsTheTitleAt(*opened)) << "F11 with the manager gone";
+
+  Role next = std::get<0>(GetParam()).role;
+  next.frames = true;
+  manager.emplace(display, next);
+  const std::optional<Rect> framed = WindowPlace();
+  ASSERT_TRUE(framed) << "the window has gone";
+  ASSERT_TRUE(ShowsTheTitleAt(*framed)) << "in the new manager's frame";
+  display.Xdotool({"key", "F11"});
+  ASSERT_TRUE(ShowsTheTitleAt(WholeScreen)) << "F11 beside the new manager";
+  display.Xdotool({"key", "F11"});
+  ASSERT_TRUE(ShowsTheTitleAt(*framed)) << "F11 again beside the new manager";
+  const std::optional<Rect> frame = manager->Frame();
+  EXPECT_TRUE(frame && Within(*frame, WholeScreen)) << "the frame is " << Describe(frame);
+  EXPECT_EQ(manager->FullScreenWishes(), 1);
+  EXPECT_EQ(manager->WindowedWishes(), 1);
+  EXPECT_EQ(program.Stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ManagerGoneWindowTest,
+                         testing::Values(std::tuple(OwnsTheSelection, ""sv), std::tuple(SetsTheCheck, "software"sv)),
+                         CaseName);
 
 }  // namespace
 }  // namespace dolgaran

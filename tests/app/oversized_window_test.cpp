@@ -13,6 +13,7 @@
 #include "support/child_process.h"
 #include "support/game_driver.h"
 #include "support/real_window.h"
+#include "support/test_window_manager.h"
 #include "support/virtual_display.h"
 
 namespace dolgaran {
@@ -48,11 +49,11 @@ class OversizedWindowTest : public testing::TestWithParam<Screen> {
     letterbox = Letterbox(size.first, size.second);
   }
 
-  // Whether the window comes back within that many pixels across and down, as the game must ask it to, within a
-  // minute; and whether it comes back to `last`, the size that it last had within them.
-  testing::AssertionResult ComesBackWithin(Size most, Size last) const {
+  // Whether the window comes back within that many pixels across and down, as the game must ask it to; and whether it
+  // comes back to `last`, the size that it last had within them, where the game chooses the size.
+  testing::AssertionResult ComesBackWithin(Size most, std::optional<Size> last = std::nullopt) const {
     Rect place;
-    for (const auto end = std::chrono::steady_clock::now() + 1min; std::chrono::steady_clock::now() < end;) {
+    for (const auto end = std::chrono::steady_clock::now() + WindowPatience; std::chrono::steady_clock::now() < end;) {
       const std::optional<Rect> now = display.WindowPlace({"--onlyvisible", "--class", "dolgaran"});
       if (!now) return testing::AssertionFailure() << "the game has gone";
       place = *now;
@@ -62,7 +63,7 @@ class OversizedWindowTest : public testing::TestWithParam<Screen> {
     if (place.width > most.first || place.height > most.second) {
       return testing::AssertionFailure() << "the window stayed " << place.width << " x " << place.height;
     }
-    if (Size(place.width, place.height) != last) {
+    if (last && Size(place.width, place.height) != *last) {
       return testing::AssertionFailure() << "the window came back to " << place.width << " x " << place.height;
     }
     return testing::AssertionSuccess();
@@ -119,6 +120,31 @@ TEST_P(OversizedWindowTest, AWindowMadeFarTooLargeComesBackAndTheGamePlaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(, OversizedWindowTest,
                          testing::Values(Screen{"", 3840, 2160}, Screen{"software", 1920, 1080}));
+
+// The same beside a window manager that keeps a window within the maximum size of its hints, as many do, and frames
+// it. A window asked to be far too large is then as large as that maximum allows, which must be no larger than the
+// display: it used to be the largest picture that the renderer can draw, 16384 pixels a side, where the window stayed.
+class OversizedBesideAManagerTest : public OversizedWindowTest {
+ protected:
+  void SetUp() override {
+    manager.emplace(display, TestWindowManager::Role{.frames = true});
+    OversizedWindowTest::SetUp();
+  }
+
+  std::optional<TestWindowManager> manager;
+};
+
+TEST_P(OversizedBesideAManagerTest, AWindowMadeFarTooLargeEndsNoLargerThanTheDisplay) {
+  ASSERT_TRUE(manager->WaitForWindow(WindowPatience)) << "the window never showed";
+  display.Xdotool({"search", "--onlyvisible", "--class", "dolgaran", "windowsize", "32767", "32767"});
+  ASSERT_TRUE(ComesBackWithin(whole));
+  // Back in the corner at a size that takes no time to draw, the window shows the whole title: the game plays on.
+  Resize({whole.first / 2, whole.second / 2});
+  ASSERT_TRUE(WindowShows("please touch screen"));
+  EXPECT_EQ(program->Stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OversizedBesideAManagerTest, testing::Values(Screen{"", 1920, 1080}));
 
 }  // namespace
 }  // namespace dolgaran

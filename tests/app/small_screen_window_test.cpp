@@ -12,6 +12,7 @@
 #include "support/game_driver.h"
 #include "support/real_window.h"
 #include "support/temporary_folder.h"
+#include "support/test_window_manager.h"
 #include "support/virtual_display.h"
 
 // Last, for the macros that it defines.
@@ -88,15 +89,50 @@ TEST_P(SmallScreenWindowTest, TheWindowOpensWhollyOnTheScreenAndShowsTheWholeTit
   EXPECT_EQ(program.Stop(), 0);
 }
 
+std::string CaseName(const testing::TestParamInfo<SmallScreen>& info) {
+  const SmallScreen& screen = info.param;
+  return std::string(*screen.renderer ? screen.renderer : "default") + '_' + std::to_string(screen.width) +
+         (screen.panelsLeave ? "_panels" : "");
+}
+
+// A screen of the view's own size leaves the window no room to spare, which it may take all of.
 INSTANTIATE_TEST_SUITE_P(, SmallScreenWindowTest,
                          testing::Values(SmallScreen{"", 640, 480}, SmallScreen{"software", 640, 480},
                                          SmallScreen{"", 320, 240}, SmallScreen{"software", 320, 240},
-                                         SmallScreen{"software", 640, 480, Rect{80, 40, 560, 440}}),
-                         [](const auto& info) {
-                           const SmallScreen& screen = info.param;
-                           return std::string(*screen.renderer ? screen.renderer : "default") + '_' +
-                                  std::to_string(screen.width) + (screen.panelsLeave ? "_panels" : "");
-                         });
+                                         SmallScreen{"software", 640, 480, Rect{80, 40, 560, 440}},
+                                         SmallScreen{"software", 800, 480}),
+                         CaseName);
+
+// The same beside a window manager that puts the window in a frame with a title bar and knows no hints, so that the
+// game learns of the frame only once the window shows: the frame opens wholly on the screen, with the window in it
+// showing the whole title. On a screen of the view's size the window used to open as large as the screen in its top
+// left corner, and the frame pushed the bottom of the picture off the screen.
+class FramedSmallScreenWindowTest : public SmallScreenWindowTest {};
+
+TEST_P(FramedSmallScreenWindowTest, TheWindowOpensWithItsFrameWhollyOnTheScreenAndShowsTheWholeTitle) {
+  TestWindowManager manager(display, {.frames = true});
+  ChildProcess program(PlayCommand(prefix.Path() + "/bin/dolgaran", home.Path(), GetParam().renderer));
+  ASSERT_TRUE(manager.WaitForWindow(WindowPatience)) << "the window never showed";
+  const std::optional<Rect> window = WindowInside({"--onlyvisible", "--class", "dolgaran"});
+  const std::optional<Rect> frame = manager.Frame();
+  ASSERT_TRUE(window && frame) << "the window has gone";
+  const auto where = [&] {
+    return testing::Message() << "the frame is " << frame->width << " x " << frame->height << " at " << frame->x << ','
+                              << frame->y;
+  };
+  EXPECT_GE(frame->x, 0) << where();
+  EXPECT_GE(frame->y, 0) << where();
+  EXPECT_LE(frame->x + frame->width, GetParam().width) << where();
+  EXPECT_LE(frame->y + frame->height, GetParam().height) << where();
+
+  const WindowView view(display, {static_cast<float>(window->x), static_cast<float>(window->y)},
+                        std::string_view(GetParam().renderer) == "software" ? Exact : Blended);
+  ASSERT_TRUE(view.ShowsTwin(twin, Letterbox(window->width, window->height), "please touch screen"));
+  EXPECT_EQ(program.Stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FramedSmallScreenWindowTest,
+                         testing::Values(SmallScreen{"", 800, 480}, SmallScreen{"software", 800, 480}), CaseName);
 
 }  // namespace
 }  // namespace dolgaran

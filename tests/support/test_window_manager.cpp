@@ -1,0 +1,342 @@
+#include "support/test_window_manager.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+#include "support/child_process.h"
+
+namespace dolgaran {
+namespace {
+
+// A window may be gone by the time that it is moved or looked at, which X answers with an error that would end the
+// test. Xlib has one handler for all of its connections, so errors are ignored while anyone here needs them to be.
+int IgnoreError(Display* /*connection*/, XErrorEvent* /*error*/) { return 0; }
+std::mutex handlerMutex;
+int forgiving = 0;
+XErrorHandler earlierHandler = nullptr;
+
+void StartForgiving() {
+  const std::lock_guard lock(handlerMutex);
+  if (forgiving++ == 0) earlierHandler = XSetErrorHandler(IgnoreError);
+}
+
+void StopForgiving() {
+  const std::lock_guard lock(handlerMutex);
+  if (--forgiving == 0) XSetErrorHandler(earlierHandler);
+}
+
+// What a wish for a window's state holds, after the atom of that state: whether to remove, add or toggle the states
+// that follow.
+constexpr long AddState = 1;
+constexpr long ToggleState = 2;
+
+// X itself paints a frame's background, which is all that there is of the title bar; the border is darker.
+constexpr unsigned long TitleColour = 0x3A5F9E;
+constexpr unsigned long BorderColour = 0x1B1B1B;
+
+Atom Intern(Display* connection, const char* name) { return XInternAtom(connection, name, False); }
+
+void PutWindow(Display* connection, ::Window on, Atom property, ::Window named) {
+  XChangeProperty(connection, on, property, XA_WINDOW, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&named), 1);
+}
+
+// What a window's WM_NORMAL_HINTS say of where it goes and how large it may be.
+struct SizeHints {
+  bool staticGravity = false;  // Where it asks to be names its own inside rather than its frame's outer corner.
+  int widest = INT_MAX;
+  int tallest = INT_MAX;
+};
+
+SizeHints HintsOf(Display* connection, ::Window window) {
+  XSizeHints hints{};
+  long supplied = 0;
+  SizeHints read;
+  if (!XGetWMNormalHints(connection, window, &hints, &supplied)) return read;
+  read.staticGravity = (hints.flags & PWinGravity) != 0 && hints.win_gravity == StaticGravity;
+  if ((hints.flags & PMaxSize) != 0 && hints.max_width > 0 && hints.max_height > 0) {
+    read.widest = hints.max_width;
+    read.tallest = hints.max_height;
+  }
+  return read;
+}
+
+struct Corner {
+  int x;
+  int y;
+};
+
+// Where a framed window's inside has its corner when the window asks to be at `x`, `y` with a border `border` wide, by
+// the conventions of X (ICCCM 4.1.2.3): with the static gravity, that is where its inside is; with the default gravity
+// it is where the outer corner of its frame goes. The game asks for no other gravity, so no other is told apart.
+Corner InsideCorner(const SizeHints& hints, int x, int y, int border) {
+  if (hints.staticGravity) return {x + border, y + border};
+  return {x + TestWindowManager::Border, y + TestWindowManager::Border + TestWindowManager::TitleBar};
+}
+
+}  // namespace
+
+std::optional<Rect> WindowInside(std::vector<std::string> search) {
+  search.insert(search.begin(), {"xdotool", "search"});
+  ChildProcess tool(search);
+  const std::string found = tool.ReadLine();
+  if (tool.Wait() != 0 || found.empty()) return std::nullopt;
+  Display* connection = XOpenDisplay(nullptr);
+  if (!connection) return std::nullopt;
+  StartForgiving();
+  const ::Window window = std::stoul(found);
+  XWindowAttributes attributes{};
+  Rect inside;
+  ::Window child = 0;
+  const bool there = XGetWindowAttributes(connection, window, &attributes) &&
+                     XTranslateCoordinates(connection, window, attributes.root, 0, 0, &inside.x, &inside.y, &child);
+  XCloseDisplay(connection);
+  StopForgiving();
+  if (!there) return std::nullopt;
+  inside.width = attributes.width;
+  inside.height = attributes.height;
+  return inside;
+}
+
+TestWindowManager::TestWindowManager(const VirtualDisplay& display, Role role)
+    : role(role), width(display.Width()), height(display.Height()), connection(XOpenDisplay(nullptr)) {
+  if (!connection) throw std::runtime_error("cannot reach the display");
+  StartForgiving();
+  root = DefaultRootWindow(connection);
+  state = Intern(connection, "_NET_WM_STATE");
+  fullScreen = Intern(connection, "_NET_WM_STATE_FULLSCREEN");
+  if (role.claim != Claim::Nothing) {
+    const Atom supported[] = {state, fullScreen};
+    XChangeProperty(connection, root, Intern(connection, "_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(supported), 2);
+    const ::Window own = XCreateSimpleWindow(connection, root, 0, 0, 1, 1, 0, 0, 0);
+    if (role.claim == Claim::Selection) {
+      XSetSelectionOwner(connection, Intern(connection, "WM_S0"), own, CurrentTime);
+    } else {
+      const Atom check = Intern(connection, "_NET_SUPPORTING_WM_CHECK");
+      PutWindow(connection, own, check, own);
+      PutWindow(connection, root, check, own);
+      if (role.claim == Claim::LeftCheck) XDestroyWindow(connection, own);
+    }
+  }
+  XSelectInput(connection, root, SubstructureNotifyMask | (role.frames ? SubstructureRedirectMask : 0));
+  if (role.frames) TakeOnShownWindows();
+  XSync(connection, False);
+  server = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+}
+
+TestWindowManager::~TestWindowManager() {
+  server.request_stop();
+  server.join();
+  XCloseDisplay(connection);
+  StopForgiving();
+}
+
+bool TestWindowManager::WaitForWindow(std::chrono::steady_clock::duration patience) {
+  std::unique_lock lock(mutex);
+  return news.wait_for(lock, patience, [this] { return shown; });
+}
+
+bool TestWindowManager::WaitForFullScreenWishes(int count, std::chrono::steady_clock::duration patience) {
+  std::unique_lock lock(mutex);
+  return news.wait_for(lock, patience, [&] { return fullScreenWishes >= count; });
+}
+
+int TestWindowManager::FullScreenWishes() {
+  const std::lock_guard lock(mutex);
+  return fullScreenWishes;
+}
+
+int TestWindowManager::WindowedWishes() {
+  const std::lock_guard lock(mutex);
+  return windowedWishes;
+}
+
+std::optional<Rect> TestWindowManager::Frame() {
+  const std::lock_guard lock(mutex);
+  return lastFrame;
+}
+
+void TestWindowManager::TakeOnShownWindows() {
+  ::Window top = 0;
+  ::Window parent = 0;
+  ::Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(connection, root, &top, &parent, &children, &count)) return;
+  for (unsigned int at = 0; at < count; ++at) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(connection, children[at], &attributes) && attributes.map_state == IsViewable &&
+        !attributes.override_redirect) {
+      FrameWindow(children[at]);
+    }
+  }
+  if (children) XFree(children);
+}
+
+void TestWindowManager::Serve(const std::stop_token& stop) {
+  constexpr int StopCheckMilliseconds = 50;
+  pollfd events{ConnectionNumber(connection), POLLIN, 0};
+  while (!stop.stop_requested()) {
+    while (XPending(connection) > 0) {
+      XEvent event;
+      XNextEvent(connection, &event);
+      Take(event);
+      XSync(connection, False);
+    }
+    poll(&events, 1, StopCheckMilliseconds);
+  }
+}
+
+void TestWindowManager::Take(const XEvent& event) {
+  switch (event.type) {
+    case ClientMessage: TakeStateWish(event); return;
+    case MapRequest:
+      if (framed.contains(event.xmaprequest.window)) {
+        XMapWindow(connection, event.xmaprequest.window);
+      } else {
+        FrameWindow(event.xmaprequest.window);
+      }
+      return;
+    case ConfigureRequest: Configure(event); return;
+    case MapNotify: {
+      // Of a window on the root: a frame, or a window that has none.
+      if (event.xmap.event != root || event.xmap.override_redirect) return;
+      if (role.fillsAsItShows) PlaceInside(event.xmap.window, {0, 0, width, height});
+      const std::lock_guard lock(mutex);
+      shown = true;
+      news.notify_all();
+      return;
+    }
+    case DestroyNotify: {
+      const ::Window window = event.xdestroywindow.window;
+      fullScreenFrom.erase(window);
+      if (const auto gone = framed.find(window); gone != framed.end()) {
+        XDestroyWindow(connection, gone->second.frame);
+        framed.erase(gone);
+      }
+      return;
+    }
+    default: return;
+  }
+}
+
+// A wish sent to the root as the desktop's hints have it: the window, then whether to add or remove, and the states.
+void TestWindowManager::TakeStateWish(const XEvent& event) {
+  const XClientMessageEvent& wish = event.xclient;
+  if (wish.message_type != state || wish.format != 32) return;
+  if (static_cast<Atom>(wish.data.l[1]) != fullScreen && static_cast<Atom>(wish.data.l[2]) != fullScreen) return;
+  const ::Window window = wish.window;
+  const bool full = fullScreenFrom.contains(window);
+  const bool add = wish.data.l[0] == AddState || (wish.data.l[0] == ToggleState && !full);
+  {
+    const std::lock_guard lock(mutex);
+    ++(add ? fullScreenWishes : windowedWishes);
+    news.notify_all();
+  }
+  if (!role.CarriesOutFullScreen() || add == full) return;
+  if (add) {
+    fullScreenFrom[window] = Inside(window);
+    PlaceInside(window, {0, 0, width, height});
+    XChangeProperty(connection, window, state, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&fullScreen), 1);
+  } else {
+    PlaceInside(window, fullScreenFrom.extract(window).mapped());
+    XDeleteProperty(connection, window, state);
+  }
+}
+
+// The window goes where it asked to be, as its gravity has it, at its size within its maximum. X puts it back on the
+// root when the manager goes, as the save-set asks, where the frame had it.
+void TestWindowManager::FrameWindow(::Window window) {
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(connection, window, &attributes)) return;
+  const Corner corner = InsideCorner(HintsOf(connection, window), attributes.x, attributes.y, attributes.border_width);
+  const Rect inside{corner.x, corner.y, attributes.width, attributes.height};
+  const ::Window frame = XCreateSimpleWindow(connection, root, 0, 0, 1, 1, Border, BorderColour, TitleColour);
+  XSelectInput(connection, frame, SubstructureRedirectMask | SubstructureNotifyMask);
+  XAddToSaveSet(connection, window);
+  XSetWindowBorderWidth(connection, window, 0);
+  XReparentWindow(connection, window, frame, 0, TitleBar);
+  framed[window] = {frame, inside};
+  PlaceInside(window, inside);
+  const long windowState[] = {NormalState, None};  // It shows, and has no icon window.
+  const Atom stateName = Intern(connection, "WM_STATE");
+  XChangeProperty(connection, window, stateName, stateName, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(windowState), 2);
+  XMapWindow(connection, window);
+  XMapWindow(connection, frame);
+  // As managers do, it gives the keyboard to the window that it has just framed: one that had it loses it as it moves
+  // into the frame.
+  XSetInputFocus(connection, window, RevertToPointerRoot, CurrentTime);
+}
+
+// As the conventions of X have a window manager answer a framed window that asks to be moved or sized (ICCCM 4.1.5):
+// where it asked, by its gravity, and within its maximum; a window in full screen stays there. Either way it is told
+// where it is now.
+void TestWindowManager::Configure(const XEvent& event) {
+  const XConfigureRequestEvent& asked = event.xconfigurerequest;
+  const auto it = framed.find(asked.window);
+  if (it == framed.end()) {
+    XWindowChanges changes{asked.x, asked.y, asked.width, asked.height, asked.border_width, asked.above, asked.detail};
+    XConfigureWindow(connection, asked.window, asked.value_mask, &changes);
+    return;
+  }
+  Rect inside = it->second.inside;
+  if (!fullScreenFrom.contains(asked.window)) {
+    const Corner corner = InsideCorner(HintsOf(connection, asked.window), asked.x, asked.y, 0);
+    if (asked.value_mask & CWX) inside.x = corner.x;
+    if (asked.value_mask & CWY) inside.y = corner.y;
+    if (asked.value_mask & CWWidth) inside.width = asked.width;
+    if (asked.value_mask & CWHeight) inside.height = asked.height;
+  }
+  PlaceInside(asked.window, inside);
+}
+
+// Where a window's inside is on the screen, and its size; for a window with no frame, where X has it.
+Rect TestWindowManager::Inside(::Window window) {
+  if (const auto it = framed.find(window); it != framed.end()) return it->second.inside;
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(connection, window, &attributes);
+  return {attributes.x, attributes.y, attributes.width, attributes.height};
+}
+
+// A framed window is kept within the maximum size of its hints, and told where it is on the screen, which X would tell
+// it only within its frame.
+void TestWindowManager::PlaceInside(::Window window, Rect place) {
+  const auto it = framed.find(window);
+  if (it == framed.end()) {
+    XMoveResizeWindow(connection, window, place.x, place.y, place.width, place.height);
+    return;
+  }
+  const SizeHints hints = HintsOf(connection, window);
+  place.width = std::min(place.width, hints.widest);
+  place.height = std::min(place.height, hints.tallest);
+  it->second.inside = place;
+  {
+    const std::lock_guard lock(mutex);
+    lastFrame = Rect{place.x - Border, place.y - Border - TitleBar, place.width + 2 * Border,
+                     place.height + TitleBar + 2 * Border};
+  }
+  XMoveResizeWindow(connection, it->second.frame, place.x - Border, place.y - Border - TitleBar, place.width,
+                    place.height + TitleBar);
+  XResizeWindow(connection, window, place.width, place.height);
+  XEvent notice{};
+  notice.xconfigure = {.type = ConfigureNotify,
+                       .display = connection,
+                       .event = window,
+                       .window = window,
+                       .x = place.x,
+                       .y = place.y,
+                       .width = place.width,
+                       .height = place.height,
+                       .above = None};
+  XSendEvent(connection, window, False, StructureNotifyMask, &notice);
+}
+
+}  // namespace dolgaran

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/geometry.h"
+#include "support/virtual_display.h"
+
+struct _XDisplay;
+union _XEvent;
+
+namespace dolgaran {
+
+// Where the first window that xdotool's `search` finds has its inside on the screen, and its size; nothing when it
+// finds none. Xdotool's own geometry of a window in a frame counts its place within the frame twice.
+std::optional<Rect> WindowInside(std::vector<std::string> search);
+
+// A window manager of the suite's own, in one of the ways that the ones players run meet a window: on a connection
+// and a thread of its own, beside the game on the display. One that makes itself known as a manager carries full
+// screen out when a window wishes for it, and any of them counts such wishes. It goes as a killed manager goes: its
+// connection closes, X destroys its own windows and puts the windows that it framed back on the root, where the
+// manager's marks stay behind.
+class TestWindowManager {
+ public:
+  // How a window can tell that a window manager is there.
+  enum class Claim {
+    Nothing,
+    // It owns the screen's WM_S0 selection and lists full screen among what it supports.
+    Selection,
+    // It owns no selection, but the root's _NET_SUPPORTING_WM_CHECK names a window of its own that names itself, and
+    // the root lists full screen among what it supports.
+    Check,
+    // The check and the list of a manager that has gone, naming a window that is no more; nobody is there.
+    LeftCheck,
+  };
+
+  struct Role {
+    Claim claim = Claim::Nothing;
+    // Puts each window that asks to show into a frame with a title bar, places and sizes it as the conventions of X
+    // say, and keeps it within the maximum size of its hints. With no claim, it knows nothing of the desktop's hints,
+    // as the oldest managers do.
+    bool frames = false;
+    // Moves each window to the top left corner and sizes it to the whole screen the moment that it shows, as though
+    // it were told to go full screen then. Xdotool's search for a window looks only twice a second, by when a game has
+    // long gone on with its window. Only for a manager that does not frame.
+    bool fillsAsItShows = false;
+
+    constexpr bool CarriesOutFullScreen() const { return claim == Claim::Selection || claim == Claim::Check; }
+  };
+
+  // The frame around a window: a border all round it, and a title bar above the window inside the border.
+  static constexpr int Border = 2;
+  static constexpr int TitleBar = 24;
+
+  // A manager that starts on a display with windows already shown takes them on as a restarted one does.
+  TestWindowManager(const VirtualDisplay& display, Role role);
+  ~TestWindowManager();
+  TestWindowManager(const TestWindowManager&) = delete;
+  TestWindowManager& operator=(const TestWindowManager&) = delete;
+
+  // Whether a window has shown, as its manager had it show, within `patience`.
+  bool WaitForWindow(std::chrono::steady_clock::duration patience);
+  // How many times a window has asked to go full screen, and to leave it.
+  int FullScreenWishes();
+  int WindowedWishes();
+  // Whether a window has asked to go full screen that many times in all, within `patience`.
+  bool WaitForFullScreenWishes(int count, std::chrono::steady_clock::duration patience);
+  // Where the frame that it last placed is on the screen, border and all; nothing before it frames a window.
+  std::optional<Rect> Frame();
+
+ private:
+  struct Framed {
+    unsigned long frame;
+    Rect inside;  // Where the window's inside is on the screen, and its size.
+  };
+
+  void TakeOnShownWindows();
+  void Serve(const std::stop_token& stop);
+  void Take(const _XEvent& event);
+  void TakeStateWish(const _XEvent& event);
+  void FrameWindow(unsigned long window);
+  void Configure(const _XEvent& event);
+  Rect Inside(unsigned long window);
+  void PlaceInside(unsigned long window, Rect place);
+
+  const Role role;
+  const int width;
+  const int height;
+  _XDisplay* connection;
+  unsigned long root;
+  unsigned long state;  // The atoms of a window's state and of full screen in it.
+  unsigned long fullScreen;
+  std::map<unsigned long, Framed> framed;        // By the window in the frame.
+  std::map<unsigned long, Rect> fullScreenFrom;  // Where each window in full screen had its inside before.
+  std::mutex mutex;
+  std::condition_variable news;  // A window has shown, or a wish has come.
+  bool shown = false;
+  int fullScreenWishes = 0;
+  int windowedWishes = 0;
+  std::optional<Rect> lastFrame;
+  std::jthread server;
+};
+
+}  // namespace dolgaran
