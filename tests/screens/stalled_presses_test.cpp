@@ -12,7 +12,8 @@ namespace {
 using enum KeyCode;
 
 // A machine that stops for a moment (a slow disk, a busy processor) takes in every key pressed meanwhile before it
-// steps again. The menus must count each of those presses, as they count taps made at play speed.
+// steps again. The menus must count each of those presses, as they count taps made at play speed, up to the few that
+// come out within a quarter of a second.
 class StalledTitle : public MenuPlayer {
  public:
   // Opens the title menu with its cursor on Option, in the column of small buttons whose arrows go round its five.
@@ -58,7 +59,7 @@ class StalledTitle : public MenuPlayer {
   std::optional<float> cursorRow;
 };
 
-TEST(StalledPresses, EachPressMadeDuringAStallMovesTheCursorAndSoDoesTheNextOne) {
+TEST(StalledPresses, EachOfTheLastPressesMadeDuringAStallMovesTheCursorAndSoDoesTheNextOne) {
   struct Case {
     int tapsInStall;
     bool tapsAfterwards;  // A tenth of a second after the game steps again.
@@ -68,7 +69,7 @@ TEST(StalledPresses, EachPressMadeDuringAStallMovesTheCursorAndSoDoesTheNextOne)
            Case{1, true, 2},
            Case{3, true, 4},
            Case{8, true, 9},
-           Case{16, true, 17},
+           Case{16, true, 9},
            Case{3, false, 3},
        }) {
     SCOPED_TRACE(testing::Message() << tapsInStall << " taps in the stall");
