@@ -7,71 +7,133 @@
 
 namespace dolgaran {
 
-void InputCollector::PressKey(KeyCode key) {
+namespace {
+
+constexpr int StepsPerSecond = 60;  // As the hosts step the game.
+
+// The whole steps nearest to how long a key was held: what the game would have seen of it at play speed.
+int Steps(InputCollector::Time held) {
+  return held.count() <= 0 ? 0 : static_cast<int>((held.count() * StepsPerSecond + 500) / 1000);
+}
+
+}  // namespace
+
+// No sooner after the step that told the press than the player let go, when both changes tell when they happened.
+int InputCollector::FirstReleaseStep(const KeyChange& release, const LateHold& hold) {
+  if (!release.at || !hold.pressedAt) return hold.toldIn;
+  return hold.toldIn + Steps(*release.at - *hold.pressedAt);
+}
+
+void InputCollector::PressKey(KeyCode key, std::optional<Time> at) {
   if (keysPressed.Contains(key)) return;
   keysPressed.Add(key);
-  Take({key, true});
+  Take({key, true, at});
 }
 
-void InputCollector::ReleaseKey(KeyCode key) {
+void InputCollector::ReleaseKey(KeyCode key, std::optional<Time> at) {
   if (!keysPressed.Contains(key)) return;
   keysPressed.Remove(key);
-  Take({key, false});
+  Take({key, false, at});
 }
 
-void InputCollector::HoldKeys(KeySet held, KeySet among) {
+void InputCollector::HoldKeys(KeySet held, KeySet among, std::optional<Time> at) {
   for (const KeyCode key : AvailabilityKeyList) {
-    if (among.Contains(key)) held.Contains(key) ? PressKey(key) : ReleaseKey(key);
+    if (among.Contains(key)) held.Contains(key) ? PressKey(key, at) : ReleaseKey(key, at);
   }
 }
 
 void InputCollector::Take(KeyChange change) {
-  if (!change.down && lostPresses.Contains(change.key)) {
-    lostPresses.Remove(change.key);
-    return;
-  }
-  const bool mustWait = isGap || !waiting.empty() || (change.down && next.releasedKeys.Contains(change.key));
-  if (!mustWait) return Tell(change);
-  if (change.down && std::ranges::count(waiting, true, &KeyChange::down) == MostWaitingPresses) {
-    DropOldestWaitingPress();
-  }
+  if (waiting.empty() && CanTellAtOnce(change)) return Tell(change, false);
   waiting.push_back(change);
+  while (WaitingPressSteps() > MostWaitingSteps) {
+    if (!DropOldestTap()) break;  // Every press that waits is of a key still held.
+  }
 }
 
-void InputCollector::Tell(KeyChange change) {
+// A press straight after one that waited would leave no quiet step between them, and a release may have to wait out
+// the hold of a late press.
+bool InputCollector::CanTellAtOnce(const KeyChange& change) const {
+  if (change.down) return lastWaitedStep < step - 1 && !next.releasedKeys.Contains(change.key);
+  const auto hold = std::ranges::find(lateHolds, change.key, &LateHold::key);
+  return hold == lateHolds.end() || FirstReleaseStep(change, *hold) <= step;
+}
+
+void InputCollector::Tell(KeyChange change, bool waited) {
+  std::erase_if(lateHolds, [&](const LateHold& hold) { return hold.key == change.key; });
   if (change.down) {
     keysDown.Add(change.key);
     next.heldKeys.Add(change.key);
+    if (waited) lateHolds.push_back({change.key, change.at, step});
   } else {
     keysDown.Remove(change.key);
     next.releasedKeys.Add(change.key);
   }
-  nextChangesKeys = true;
+  lastChangeStep = step;
+  if (waited) lastWaitedStep = step;
 }
 
-void InputCollector::DropOldestWaitingPress() {
-  const auto press = std::ranges::find(waiting, true, &KeyChange::down);
-  const KeyCode key = press->key;
-  // A key's changes take turns, so the first of its changes after its press is its release.
-  const auto release = std::find_if(press + 1, waiting.end(), [key](KeyChange change) { return change.key == key; });
-  if (release == waiting.end()) lostPresses.Add(key);
-  // The later first, since erasing from the middle of a deque moves the rest.
-  const auto pressIndex = press - waiting.begin();
-  if (release != waiting.end()) waiting.erase(release);
-  waiting.erase(waiting.begin() + pressIndex);
-}
-
-void InputCollector::TellWaitingPress() {
-  bool pressTold = false;
-  while (!waiting.empty()) {
-    const KeyChange change = waiting.front();
-    // A press of a key let go of in this snapshot has to wait for a step of its own.
-    if (change.down && (pressTold || next.releasedKeys.Contains(change.key))) break;
-    pressTold = pressTold || change.down;
-    Tell(change);
-    nextTellsWaiting = true;
+void InputCollector::TellWaiting() {
+  int due = 0;
+  Schedule(step, [&](const KeyChange&, int at) {
+    if (at > step) return false;
+    ++due;
+    return true;
+  });
+  for (; due > 0; --due) {
+    Tell(waiting.front(), true);
     waiting.pop_front();
   }
+}
+
+template <typename Visit>
+void InputCollector::Schedule(int from, Visit visit) const {
+  std::vector<LateHold> holds = lateHolds;  // And those of the presses walked past.
+  int last = lastChangeStep;
+  int at = from;
+  for (const KeyChange& change : waiting) {
+    const auto hold = std::ranges::find(holds, change.key, &LateHold::key);
+    if (change.down) {
+      at = std::max(at, last + 2);  // After a step that tells no change.
+      if (hold != holds.end()) holds.erase(hold);
+      holds.push_back({change.key, change.at, at});
+    } else if (hold != holds.end()) {
+      at = std::max(at, FirstReleaseStep(change, *hold));  // In the step of its press at the soonest.
+    }
+    last = at;
+    if (!visit(change, at)) return;
+  }
+}
+
+// From the first press that the game has yet to take, which may be one told into the next snapshot: in a stall that is
+// as late as the rest.
+int InputCollector::WaitingPressSteps() const {
+  std::optional<int> first;
+  if (!next.heldKeys.IsEmpty()) first = step;
+  int last = step;
+  Schedule(step + 1, [&](const KeyChange& change, int at) {
+    if (change.down) {
+      first = first.value_or(at);
+      last = at;
+    }
+    return true;
+  });
+  return first ? last - *first + 2 : 0;
+}
+
+bool InputCollector::DropOldestTap() {
+  for (auto press = waiting.begin(); press != waiting.end(); ++press) {
+    if (!press->down) continue;
+    const KeyCode key = press->key;
+    // A key's changes take turns, so the first of its changes after its press is its release.
+    const auto release = std::find_if(press + 1, waiting.end(), [key](const KeyChange& c) { return c.key == key; });
+    if (release == waiting.end()) continue;  // Still held.
+    // The later first, since erasing from the middle of a deque moves the rest.
+    const auto pressIndex = press - waiting.begin();
+    waiting.erase(release);
+    waiting.erase(waiting.begin() + pressIndex);
+    return true;
+  }
+  return false;
 }
 
 void InputCollector::SetAxes(int horizontal, int vertical) {
@@ -115,8 +177,8 @@ void InputCollector::Backspace() {
   typed.erase(last, typed.end());
 }
 
-void InputCollector::ReleaseAll() {
-  HoldKeys({}, keysPressed);
+void InputCollector::ReleaseAll(std::optional<Time> at) {
+  HoldKeys({}, keysPressed, at);
   SetAxes(0, 0);
   ReleaseMouse();
   for (Finger& finger : fingers) finger.ending = finger.ending.value_or(TouchPhase::Canceled);
@@ -131,11 +193,8 @@ InputSnapshot InputCollector::TakeSnapshot() {
   snapshot.text.composition = composition;
   ReportMouse(snapshot.mouse);
   ReportTouches(snapshot.touches);
-  // A step without key changes follows one with, before a change that waited is told, and follows every change that
-  // waited, so that no press comes straight after another.
-  const bool toldWaiting = std::exchange(nextTellsWaiting, false);
-  isGap = std::exchange(nextChangesKeys, false) && (toldWaiting || !waiting.empty());
-  if (!isGap) TellWaitingPress();
+  ++step;
+  TellWaiting();
   return snapshot;
 }
 

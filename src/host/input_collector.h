@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <string_view>
@@ -14,15 +15,24 @@ namespace dolgaran {
 //
 // A snapshot tells at most one press and one release of a key. When the machine is slow to step, as it is when it
 // stalls for a moment, presses pile up: a key pressed again after its release within one step waits, and so does every
-// key change after it, in the order they came. They come out as taps at play speed would: each press in a step of its
-// own, with its releases, and a step that tells none of them between any two, in which a menu's key repeat delay runs
-// out. Keys pressed together at play speed still come together.
+// key change after it, in the order they came. They come out as the player made them, at play speed: each press in a
+// step of its own after a step that tells no key change, in which a menu's key repeat delay runs out, and each release
+// no sooner after its press than the player let go, where the machine tells when the changes happened. Keys pressed
+// together at play speed still come together.
+//
+// The waiting is bounded by time, so that once the machine steps again no press comes out much more than a quarter of
+// a second late. A press beyond that makes room by dropping the oldest tap that waits, with its release. The press of
+// a key still held is never dropped: a key held through a stall is held once the game steps again.
 class InputCollector {
  public:
-  void PressKey(KeyCode key);
-  void ReleaseKey(KeyCode key);
+  // When a change happened, by the machine's clock. A script may leave it out: the key is then held for as long as it
+  // takes to tell its press, and no longer.
+  using Time = std::chrono::milliseconds;
+
+  void PressKey(KeyCode key, std::optional<Time> at = std::nullopt);
+  void ReleaseKey(KeyCode key, std::optional<Time> at = std::nullopt);
   // Presses and releases whichever of those keys it takes to hold just `held` of them.
-  void HoldKeys(KeySet held, KeySet among);
+  void HoldKeys(KeySet held, KeySet among, std::optional<Time> at = std::nullopt);
   void PressBackKey() { next.backKey = true; }
   void SetAxes(int horizontal, int vertical);
 
@@ -41,7 +51,7 @@ class InputCollector {
   void FinishTyping() { next.text.done = true; }
 
   // Lets go of every key, axis and button, and cancels every touch.
-  void ReleaseAll();
+  void ReleaseAll(std::optional<Time> at = std::nullopt);
 
   InputSnapshot TakeSnapshot();
 
@@ -57,29 +67,43 @@ class InputCollector {
   struct KeyChange {
     KeyCode key;
     bool down;
+    std::optional<Time> at;
   };
-  // So many presses wait at most. One beyond them makes room by dropping the oldest, with its release, so that the
-  // presses made last, once the machine steps again, are the ones that count.
-  static constexpr int MostWaitingPresses = 16;
+  // A key whose press waited and has been told: its release is told no sooner after that step than the player let go.
+  struct LateHold {
+    KeyCode key;
+    std::optional<Time> pressedAt;
+    int toldIn;  // The step.
+  };
+  // So many steps the presses that the game has yet to take may need to come out, from the first to the quiet step
+  // after the last: eight taps shorter than a step, or fewer that were held for longer.
+  static constexpr int MostWaitingSteps = 16;
 
   // Into the next snapshot, unless it must wait for a later one.
   void Take(KeyChange change);
-  void Tell(KeyChange change);  // Into the next snapshot, now.
-  void DropOldestWaitingPress();
-  // The waiting releases at the front, the first press, and the releases after it up to the next press.
-  void TellWaitingPress();
+  void Tell(KeyChange change, bool waited);  // Into the next snapshot, now.
+  bool CanTellAtOnce(const KeyChange& change) const;
+  static int FirstReleaseStep(const KeyChange& release, const LateHold& hold);
+  // Tells what may come out in the step that has just begun.
+  void TellWaiting();
+  // Walks the waiting changes in order with the first step, from `from` on, in which each can be told, until `visit`
+  // returns false.
+  template <typename Visit>
+  void Schedule(int from, Visit visit) const;
+  int WaitingPressSteps() const;
+  bool DropOldestTap();
   Finger* FindFinger(int fingerId);
   void ReportMouse(MouseInput& mouse);
   void ReportTouches(std::vector<TouchInput>& touches);
 
-  InputSnapshot next;             // The presses, releases and text since the last snapshot.
-  bool nextChangesKeys = false;   // It tells a press or a release.
-  bool nextTellsWaiting = false;  // Some of them had waited.
-  bool isGap = false;             // The next snapshot tells no key change: those that come meanwhile wait.
-  KeySet keysDown;                // As the snapshots tell.
-  KeySet keysPressed;             // As the keyboard and the gamepads tell, with the changes still waiting.
-  std::deque<KeyChange> waiting;  // In the order they came.
-  KeySet lostPresses;             // Whose releases are lost with them.
+  InputSnapshot next;               // The presses, releases and text since the last snapshot.
+  int step = 0;                     // The number of the next snapshot.
+  int lastChangeStep = -2;          // The last step that told a key change,
+  int lastWaitedStep = -2;          // and the last that told one that had waited.
+  KeySet keysDown;                  // As the snapshots tell.
+  KeySet keysPressed;               // As the keyboard and the gamepads tell, with the changes still waiting.
+  std::deque<KeyChange> waiting;    // In the order they came.
+  std::vector<LateHold> lateHolds;  // Of the keys down, one at most for each.
   int horizontalAxis = 0;
   int verticalAxis = 0;
   Point mousePosition{-1, -1};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,20 +49,28 @@ Keys Step(InputCollector& input) {
   return {snapshot.heldKeys, snapshot.releasedKeys};
 }
 
-// Plays a script: "A+" presses A, "A-" lets go of it, "|" takes a step. Gives the keys of every step, the script's
-// and then as many more as it takes to make `steps` in all.
+// Plays a script: "A+" presses A, "A-" lets go of it, "A+@40" presses it at 40 ms, "|" takes a step. Gives the keys of
+// every step, the script's and then as many more as it takes to make `steps` in all.
 std::vector<Keys> Play(InputCollector& input, const std::string& script, std::size_t steps) {
   std::vector<Keys> told;
   std::istringstream words(script);
   for (std::string word; words >> word;) {
     if (word == "|") {
       told.push_back(Step(input));
-    } else {
-      word[1] == '+' ? input.PressKey(Letter(word[0])) : input.ReleaseKey(Letter(word[0]));
+      continue;
     }
+    std::optional<InputCollector::Time> at;
+    if (word.size() > 3) at = InputCollector::Time(std::stoi(word.substr(3)));
+    word[1] == '+' ? input.PressKey(Letter(word[0]), at) : input.ReleaseKey(Letter(word[0]), at);
   }
   while (told.size() < steps) told.push_back(Step(input));
   return told;
+}
+
+std::vector<Keys> Parse(const std::vector<std::string>& steps) {
+  std::vector<Keys> keys;
+  for (const std::string& step : steps) keys.push_back(Parse(step));
+  return keys;
 }
 
 std::string Repeat(const std::string& words, int times) {
@@ -86,7 +95,7 @@ TEST(InputCollector, PressesThatPileUpComeOutAsTapsAtPlaySpeed) {
            Case{
                "keys in a stall keep their order", "A+ A- A+ A- B+ B- A+ A-", {"A~", "", "A~", "", "B~", "", "A~", ""}},
            Case{"a key still down when its press comes out is held on",
-                "A+ A- A+ | | | A- |",
+                "A+ A- A+ | | | | A- |",
                 {"A~", "", "A", "A", "-A", ""}},
            Case{"a press made while the last waiting one comes out gets a step of its own",
                 "A+ A- A+ A- | | | B+ B- |",
@@ -97,24 +106,88 @@ TEST(InputCollector, PressesThatPileUpComeOutAsTapsAtPlaySpeed) {
            Case{"a key held down before the stall", "A+ | A- A+ A- A+", {"A", "-A", "", "A~", "", "A", "A"}},
            Case{"a release and a press of one key that waited are told apart",
                 "A+ A- A+ | | | A- A+ A- |",
-                {"A~", "", "A", "A", "-A", "", "A~", ""}},
+                {"A~", "", "A", "-A", "", "A~", ""}},
        }) {
     SCOPED_TRACE(what);
     InputCollector input;
-    std::vector<Keys> expected;
-    for (const std::string& step : steps) expected.push_back(Parse(step));
+    const std::vector<Keys> expected = Parse(steps);
     EXPECT_EQ(Play(input, script, expected.size()), expected);
   }
 }
 
-// A flood of presses keeps no more than a few steps' worth waiting. It drops the oldest presses whole, so that the
-// last ones count: no key is left held, and no release comes without its press.
+// Where the machine tells when the keys changed, a press that waited is held for as many steps as the player held it,
+// however late it comes out: a walk is as long as it was, and a key held for a command is held long enough.
+TEST(InputCollector, APressThatWaitedKeepsItsHold) {
+  struct Case {
+    const char* what;
+    std::string script;
+    std::vector<std::string> steps;
+  };
+  for (const auto& [what, script, steps] : {
+           Case{"taps in a stall, shorter than half a step and of three steps",
+                "A+@0 A-@0 A+@0 A-@5 B+@10 B-@60",
+                {"A~", "", "A~", "", "B", "B", "B", "-B", ""}},
+           Case{"a key pressed in a stall and let go of after its press came out",
+                "A+@0 A-@0 A+@0 A-@0 B+@0 | | | | | | B-@100 |",
+                {"A~", "", "A~", "", "B", "B", "B", "B", "B", "B", "-B", ""}},
+           Case{"keys held across each other",
+                "A+@0 A-@0 A+@0 A-@0 B+@0 C+@20 B-@40 C-@100",
+                {"A~", "", "A~", "", "B", "B", "C -B", "C", "C", "C", "C", "-C", ""}},
+       }) {
+    SCOPED_TRACE(what);
+    InputCollector input;
+    const std::vector<Keys> expected = Parse(steps);
+    EXPECT_EQ(Play(input, script, expected.size()), expected);
+  }
+}
+
+// What the game has yet to take comes out within about a quarter of a second: eight taps shorter than a step, fewer
+// held for longer. A press beyond that drops the oldest tap that waits, but never the press of a key still held.
+TEST(InputCollector, TheWaitingIsBoundedByTimeButAHeldKeyIsNeverDropped) {
+  struct Case {
+    const char* what;
+    std::string script;
+    std::vector<std::string> steps;
+  };
+  std::vector<std::string> heldThroughAFlood{"A~", "", "B", "B"};
+  for (int tap = 0; tap < 6; ++tap) heldThroughAFlood.insert(heldThroughAFlood.end(), {"A~ B", "B"});
+  heldThroughAFlood.insert(heldThroughAFlood.end(), {"B", "B", "-B", ""});
+  std::vector<std::string> heldKeys{"A~", ""};
+  std::string held;
+  for (const char key : std::string("ABCDEFGHI")) {
+    held += std::string(" ") + key;
+    heldKeys.insert(heldKeys.end(), {held, held});
+  }
+  heldKeys.insert(heldKeys.end(), {held, held});
+  std::vector<std::string> tenTaps;
+  for (int tap = 0; tap < 8; ++tap) tenTaps.insert(tenTaps.end(), {"A~", ""});
+  tenTaps.insert(tenTaps.end(), {"", ""});
+  for (const auto& [what, script, steps] : {
+           Case{"ten taps: the first, told at once, and the last seven", Repeat("A+ A-", 10), tenTaps},
+           Case{"taps of three steps: the last three",
+                "A+@0 A-@0 A+@0 A-@0 B+@0 B-@50 B+@60 B-@110 B+@120 B-@170 B+@180 B-@230",
+                {"A~", "", "B", "B", "B", "-B", "", "B", "B", "B", "-B", "", "B", "B", "B", "-B", ""}},
+           Case{"nine keys held, and a tap behind them that makes way", "A+ A- A+ B+ C+ D+ E+ F+ G+ H+ I+ J+ J-",
+                heldKeys},
+           Case{"a key held behind two taps and before sixteen",
+                "A+ A- A+ A- B+ " + Repeat("A+ A-", 16) + Repeat("|", 18) + "B- |", heldThroughAFlood},
+       }) {
+    SCOPED_TRACE(what);
+    InputCollector input;
+    const std::vector<Keys> expected = Parse(steps);
+    EXPECT_EQ(Play(input, script, expected.size()), expected);
+  }
+}
+
+// A flood of presses keeps no more waiting than that. It drops the oldest presses whole, so that the last ones count:
+// no key is left held, and no release comes without its press.
 TEST(InputCollector, AFloodOfPressesDropsTheOldestAndLeavesNoKeyHeld) {
-  // A is pressed again and still down when the flood of B comes: its press is dropped, and its release too.
+  // A is pressed again and still down when the flood of B comes, and let go of before its press comes out: its press is
+  // then a tap like the others, and dropped with its release.
   InputCollector input;
   const std::vector<Keys> told = Play(input, "A+ A- A+ " + Repeat("B+ B-", 10'000) + "A- C+ C-", 40);
   std::vector<Keys> expected{Parse("A~"), Parse("")};
-  for (int press = 0; press < 15; ++press) expected.insert(expected.end(), {Parse("B~"), Parse("")});
+  for (int press = 0; press < 6; ++press) expected.insert(expected.end(), {Parse("B~"), Parse("")});
   expected.insert(expected.end(), {Parse("C~"), Parse("")});
   expected.resize(40);
   EXPECT_EQ(told, expected);

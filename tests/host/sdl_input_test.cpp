@@ -64,6 +64,26 @@ TEST_F(SdlInputTest, AKeyIsHeldUntilItsOneReleaseHoweverShortThePress) {
   EXPECT_TRUE(snapshot.heldKeys.IsEmpty() && snapshot.releasedKeys.Contains(KeyCode::Z) && snapshot.backKey);
 }
 
+// SDL stamps an event when it takes it in, so these come straight to the input with the stamps a stall leaves: all the
+// events made meanwhile at once, and the next as it comes.
+TEST_F(SdlInputTest, AKeyPressedDuringAStallIsHeldForAsLongAsItsEventsTell) {
+  const auto accept = [this](Uint32 type, Uint32 milliseconds) {
+    input.Accept({.key = {.type = type, .timestamp = milliseconds, .keysym = {.sym = SDLK_z}}});
+  };
+  accept(SDL_KEYDOWN, 1000);
+  accept(SDL_KEYUP, 1000);
+  accept(SDL_KEYDOWN, 1000);
+  EXPECT_TRUE(input.TakeSnapshot().releasedKeys.Contains(KeyCode::Z));
+  EXPECT_FALSE(input.TakeSnapshot().heldKeys.Contains(KeyCode::Z));
+
+  int heldSteps = 0;
+  for (; !input.TakeSnapshot().releasedKeys.Contains(KeyCode::Z); ++heldSteps) {
+    if (heldSteps == 1) accept(SDL_KEYUP, 1100);
+    ASSERT_LT(heldSteps, 60);
+  }
+  EXPECT_EQ(heldSteps, 6);
+}
+
 TEST_F(SdlInputTest, TouchesGoThroughTheirPhasesInViewCoordinatesAndAreNeverAlsoClicks) {
   Finger(SDL_FINGERDOWN, 7, 0.5F);
   Mouse(SDL_MOUSEBUTTONDOWN, 500, SDL_TOUCH_MOUSEID);

@@ -12,7 +12,8 @@ namespace {
 using enum KeyCode;
 
 // A machine that stops for a moment (a slow disk, a busy processor) takes in every key pressed meanwhile before it
-// steps again. The menus must count each of those presses, as they count taps made at play speed.
+// steps again. The menus must count each of those presses, as they count taps made at play speed, up to the few that
+// come out within a quarter of a second; and a key held through the stall must still be held.
 class StalledTitle : public MenuPlayer {
  public:
   // Opens the title menu with its cursor on Option, in the column of small buttons whose arrows go round its five.
@@ -58,7 +59,7 @@ class StalledTitle : public MenuPlayer {
   std::optional<float> cursorRow;
 };
 
-TEST(StalledPresses, EachPressMadeDuringAStallMovesTheCursorAndSoDoesTheNextOne) {
+TEST(StalledPresses, EachOfTheLastPressesMadeDuringAStallMovesTheCursorAndSoDoesTheNextOne) {
   struct Case {
     int tapsInStall;
     bool tapsAfterwards;  // A tenth of a second after the game steps again.
@@ -68,7 +69,7 @@ TEST(StalledPresses, EachPressMadeDuringAStallMovesTheCursorAndSoDoesTheNextOne)
            Case{1, true, 2},
            Case{3, true, 4},
            Case{8, true, 9},
-           Case{16, true, 17},
+           Case{16, true, 9},
            Case{3, false, 3},
        }) {
     SCOPED_TRACE(testing::Message() << tapsInStall << " taps in the stall");
@@ -93,6 +94,24 @@ TEST(StalledPresses, KeepTheirOrder) {
   game.TapDuringStall(Return, 1);
   game.WaitForScreen(ScreenKbn::Help);
   EXPECT_EQ(game.moves, 2);
+}
+
+// The presses before Down and most of those after it make way, but Down is held once the game steps again, and its key
+// repeat goes on moving the cursor until it is let go of.
+TEST(StalledPresses, AKeyHeldThroughAStallRepeats) {
+  StalledTitle game;
+  game.TapDuringStall(UpArrow, 2);
+  game.input.PressKey(DownArrow);
+  game.TapDuringStall(UpArrow, 16);
+  game.Step(30);
+  const int moved = game.moves;
+  game.Step(120);
+  EXPECT_GE(game.moves - moved, 3);
+  game.input.ReleaseKey(DownArrow);
+  game.Step(StalledTitle::SettleFrames);
+  const int released = game.moves;
+  game.Step(120);
+  EXPECT_EQ(game.moves, released);
 }
 
 }  // namespace

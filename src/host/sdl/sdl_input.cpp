@@ -30,6 +30,11 @@ std::optional<KeyCode> GameKey(const SDL_Keysym& key) {
   return std::nullopt;
 }
 
+// SDL stamps each event with its clock when it takes the event from the window system, so everything pressed during a
+// stall comes with the time at which the stall ended, and only holds made after it tell. The count wraps after 49 days;
+// a hold across that is told as a tap.
+InputCollector::Time TimeOf(const SDL_Event& event) { return InputCollector::Time(event.common.timestamp); }
+
 }  // namespace
 
 void SdlInput::SetWindow(const Letterbox& windowPixels, float pixelsPerPoint) {
@@ -60,7 +65,7 @@ void SdlInput::Accept(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         gamepads.ReleaseAll();
-        collector.ReleaseAll();
+        collector.ReleaseAll(TimeOf(event));
       }
       break;
     default: break;
@@ -69,13 +74,14 @@ void SdlInput::Accept(const SDL_Event& event) {
 
 void SdlInput::AcceptKey(const SDL_KeyboardEvent& event) {
   const std::optional<KeyCode> key = GameKey(event.keysym);
+  const InputCollector::Time at(event.timestamp);
   if (event.type == SDL_KEYUP) {
-    if (key) collector.ReleaseKey(*key);
+    if (key) collector.ReleaseKey(*key, at);
     return;
   }
   if (SDL_IsTextInputActive() && AcceptEditingKey(event)) return;
   if (event.repeat) return;
-  if (key) collector.PressKey(*key);
+  if (key) collector.PressKey(*key, at);
   if (event.keysym.sym == SDLK_AC_BACK) collector.PressBackKey();
 }
 
@@ -109,7 +115,7 @@ void SdlInput::AcceptFinger(const SDL_TouchFingerEvent& event) {
 
 void SdlInput::AcceptGamepad(const SDL_Event& event) {
   gamepads.Accept(event);
-  collector.HoldKeys(gamepads.HeldButtons(), AllGamepadButtons);
+  collector.HoldKeys(gamepads.HeldButtons(), AllGamepadButtons, TimeOf(event));
   const SDL_Point direction = gamepads.Direction();
   collector.SetAxes(direction.x, direction.y);
 }
