@@ -55,7 +55,7 @@ void InputCollector::Take(KeyChange change) {
 bool InputCollector::CanTellAtOnce(const KeyChange& change) const {
   if (change.down) return lastWaitedStep < step - 1 && !next.releasedKeys.Contains(change.key);
   const auto hold = std::ranges::find(lateHolds, change.key, &LateHold::key);
-  return hold == lateHolds.end() || FirstReleaseStep(change, *hold) <= step;
+  return hold == lateHolds.end() || (!hold->waited && hold->toldIn < step) || FirstReleaseStep(change, *hold) <= step;
 }
 
 void InputCollector::Tell(KeyChange change, bool waited) {
@@ -63,7 +63,7 @@ void InputCollector::Tell(KeyChange change, bool waited) {
   if (change.down) {
     keysDown.Add(change.key);
     next.heldKeys.Add(change.key);
-    if (waited) lateHolds.push_back({change.key, change.at, step});
+    if (waited || change.at) lateHolds.push_back({change.key, change.at, step, waited});
   } else {
     keysDown.Remove(change.key);
     next.releasedKeys.Add(change.key);
@@ -95,7 +95,7 @@ void InputCollector::Schedule(int from, Visit visit) const {
     if (change.down) {
       at = std::max(at, last + 2);  // After a step that tells no change.
       if (hold != holds.end()) holds.erase(hold);
-      holds.push_back({change.key, change.at, at});
+      holds.push_back({change.key, change.at, at, true});
     } else if (hold != holds.end()) {
       at = std::max(at, FirstReleaseStep(change, *hold));  // In the step of its press at the soonest.
     }

@@ -69,11 +69,14 @@ class InputCollector {
     bool down;
     std::optional<Time> at;
   };
-  // A key whose press waited and has been told: its release is told no sooner after that step than the player let go.
+  // A key whose press has been told: its release is told no sooner after that step than the player let go. That
+  // counts for a press that waited, and for one told at once only while its step has yet to be taken: a stall that
+  // takes in a press and its release together must not make a tap of a hold.
   struct LateHold {
     KeyCode key;
     std::optional<Time> pressedAt;
     int toldIn;  // The step.
+    bool waited;
   };
   // So many steps the presses that the game has yet to take may need to come out, from the first to the quiet step
   // after the last: eight taps shorter than a step, or fewer that were held for longer.

@@ -116,8 +116,9 @@ TEST(InputCollector, PressesThatPileUpComeOutAsTapsAtPlaySpeed) {
 }
 
 // Where the machine tells when the keys changed, a press that waited is held for as many steps as the player held it,
-// however late it comes out: a walk is as long as it was, and a key held for a command is held long enough.
-TEST(InputCollector, APressThatWaitedKeepsItsHold) {
+// however late it comes out: a walk is as long as it was, and a key held for a command is held long enough. So is one
+// whose release a stall took in with it, which the steps alone would make a tap.
+TEST(InputCollector, APressKeepsItsHoldHoweverLateItComesOut) {
   struct Case {
     const char* what;
     std::string script;
@@ -130,6 +131,10 @@ TEST(InputCollector, APressThatWaitedKeepsItsHold) {
            Case{"a key pressed in a stall and let go of after its press came out",
                 "A+@0 A-@0 A+@0 A-@0 B+@0 | | | | | | B-@100 |",
                 {"A~", "", "A~", "", "B", "B", "B", "B", "B", "B", "-B", ""}},
+           Case{"a key held in a stall, its press and its release taken in together",
+                "A+@0 A-@100 A+@200 A-@205 |",
+                {"A", "A", "A", "A", "A", "A", "-A", "", "A~", ""}},
+           Case{"a key held at play speed, let go of when the steps say", "A+@0 | | A-@10 |", {"A", "A", "-A", ""}},
            Case{"keys held across each other",
                 "A+@0 A-@0 A+@0 A-@0 B+@0 C+@20 B-@40 C-@100",
                 {"A~", "", "A~", "", "B", "B", "C -B", "C", "C", "C", "C", "-C", ""}},

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+// Last, for the macros that it defines.
+#include <SDL_syswm.h>
+
 namespace dolgaran {
 namespace {
 
@@ -82,6 +85,37 @@ TEST_F(SdlInputTest, AKeyPressedDuringAStallIsHeldForAsLongAsItsEventsTell) {
     ASSERT_LT(heldSteps, 60);
   }
   EXPECT_EQ(heldSteps, 6);
+}
+
+// X tells when each key changed, by a clock of its own, in a message that SDL passes on just before its event of the
+// change. A key held for a tenth of a second during a stall, whose press and release SDL takes in at one moment, is
+// then held that long; so is one whose events lag by the stall's length, by X's clock as by SDL's.
+TEST_F(SdlInputTest, AKeyHeldWhollyDuringAStallIsHeldAsLongAsTheWindowSystemTells) {
+  const auto accept = [this](Uint32 type, Uint32 sdlTime, unsigned long xTime) {
+    SDL_SysWMmsg message{};
+    message.subsystem = SDL_SYSWM_X11;
+    message.msg.x11.event.xkey = {.type = type == SDL_KEYDOWN ? KeyPress : KeyRelease, .time = xTime};
+    input.Accept({.syswm = {.type = SDL_SYSWMEVENT, .timestamp = sdlTime, .msg = &message}});
+    input.Accept({.key = {.type = type, .timestamp = sdlTime, .keysym = {.sym = SDLK_z}}});
+  };
+  // The steps that hold Z and do not yet let go of it.
+  const auto heldSteps = [this] {
+    int steps = 0;
+    for (int step = 0; step < 60; ++step) {
+      const InputSnapshot snapshot = input.TakeSnapshot();
+      if (snapshot.releasedKeys.Contains(KeyCode::Z)) break;
+      steps += snapshot.heldKeys.Contains(KeyCode::Z);
+    }
+    return steps;
+  };
+  // At play speed, SDL takes a change in some milliseconds after X saw it.
+  accept(SDL_KEYDOWN, 1'000, 50'000);
+  accept(SDL_KEYUP, 1'018, 50'015);
+  EXPECT_EQ(heldSteps(), 1);
+  // A stall of half a second, in which Z was held for a tenth of one.
+  accept(SDL_KEYDOWN, 1'700, 50'100);
+  accept(SDL_KEYUP, 1'700, 50'200);
+  EXPECT_EQ(heldSteps(), 6);
 }
 
 TEST_F(SdlInputTest, TouchesGoThroughTheirPhasesInViewCoordinatesAndAreNeverAlsoClicks) {

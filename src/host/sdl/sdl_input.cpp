@@ -1,5 +1,9 @@
 #include "host/sdl/sdl_input.h"
 
+#include <utility>
+
+#include "host/sdl/window_system.h"
+
 namespace dolgaran {
 namespace {
 
@@ -30,12 +34,15 @@ std::optional<KeyCode> GameKey(const SDL_Keysym& key) {
   return std::nullopt;
 }
 
-// SDL stamps each event with its clock when it takes the event from the window system, so everything pressed during a
-// stall comes with the time at which the stall ended, and only holds made after it tell. The count wraps after 49 days;
-// a hold across that is told as a tap.
+// SDL stamps each event with its clock when it takes the event from the window system, so everything done during a
+// stall comes with the time at which the stall ended. The count wraps after 49 days; a hold across that is told as a
+// tap.
 InputCollector::Time TimeOf(const SDL_Event& event) { return InputCollector::Time(event.common.timestamp); }
 
 }  // namespace
+
+// Where the window system tells when each key changed, SDL passes that on just before its own event of the change.
+SdlInput::SdlInput() { SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); }
 
 void SdlInput::SetWindow(const Letterbox& windowPixels, float pixelsPerPoint) {
   letterbox = windowPixels;
@@ -44,6 +51,7 @@ void SdlInput::SetWindow(const Letterbox& windowPixels, float pixelsPerPoint) {
 
 void SdlInput::Accept(const SDL_Event& event) {
   switch (event.type) {
+    case SDL_SYSWMEVENT: AcceptKeyTime(event); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: AcceptKey(event.key); break;
     case SDL_TEXTINPUT: collector.Type(event.text.text); break;
@@ -74,7 +82,8 @@ void SdlInput::Accept(const SDL_Event& event) {
 
 void SdlInput::AcceptKey(const SDL_KeyboardEvent& event) {
   const std::optional<KeyCode> key = GameKey(event.keysym);
-  const InputCollector::Time at(event.timestamp);
+  const InputCollector::Time at =
+      std::exchange(keyChangedAt, std::nullopt).value_or(InputCollector::Time(event.timestamp));
   if (event.type == SDL_KEYUP) {
     if (key) collector.ReleaseKey(*key, at);
     return;
@@ -83,6 +92,21 @@ void SdlInput::AcceptKey(const SDL_KeyboardEvent& event) {
   if (event.repeat) return;
   if (key) collector.PressKey(*key, at);
   if (event.keysym.sym == SDLK_AC_BACK) collector.PressBackKey();
+}
+
+// The window system's clock runs apart from SDL's, which it is behind by at least the time that SDL takes to take an
+// event in: the least of those times, over every key change so far, brings the one clock to the other. A difference
+// of a minute more than that is a clock that has started again, or wrapped round.
+void SdlInput::AcceptKeyTime(const SDL_Event& event) {
+  const std::optional<Uint32> changedAt = KeyChangeTime(event);
+  if (!changedAt) return;
+  const InputCollector::Time windowSystemTime(*changedAt);
+  const InputCollector::Time behind = TimeOf(event) - windowSystemTime;
+  constexpr InputCollector::Time ClockStarted = std::chrono::minutes(1);
+  if (!windowSystemBehind || behind < *windowSystemBehind || behind > *windowSystemBehind + ClockStarted) {
+    windowSystemBehind = behind;
+  }
+  keyChangedAt = windowSystemTime + *windowSystemBehind;
 }
 
 // True when the text field or the input method has used the key up, so that it does not also press a button.

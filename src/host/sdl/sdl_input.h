@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "host/input_collector.h"
 #include "host/sdl/gamepads.h"
 #include "host/sdl/letterbox.h"
@@ -9,6 +11,8 @@ namespace dolgaran {
 // Turns SDL's keyboard, text, mouse, touch and gamepad events into the game's input.
 class SdlInput {
  public:
+  SdlInput();
+
   // On a dense display the mouse counts in points of several pixels.
   void SetWindow(const Letterbox& windowPixels, float pixelsPerPoint);
 
@@ -16,6 +20,7 @@ class SdlInput {
   InputSnapshot TakeSnapshot() { return collector.TakeSnapshot(); }
 
  private:
+  void AcceptKeyTime(const SDL_Event& event);
   void AcceptKey(const SDL_KeyboardEvent& event);
   bool AcceptEditingKey(const SDL_KeyboardEvent& event);
   void AcceptMouseButton(const SDL_MouseButtonEvent& event);
@@ -24,6 +29,9 @@ class SdlInput {
   void MoveMouse(int x, int y);
 
   InputCollector collector;
+  // When the key change that SDL passes on next happened, by the window system, in SDL's clock.
+  std::optional<InputCollector::Time> keyChangedAt;
+  std::optional<InputCollector::Time> windowSystemBehind;  // How far the window system's clock is behind SDL's.
   Gamepads gamepads;
   Letterbox letterbox{ScreenWidth, ScreenHeight};
   float density = 1;

@@ -168,6 +168,15 @@ void PlaceWindow(SDL_Window* window, const SDL_Rect& place) {
   XFlush(x->display);
 }
 
+std::optional<Uint32> KeyChangeTime(const SDL_Event& event) {
+  if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
+    return std::nullopt;
+  }
+  const XEvent& message = event.syswm.msg->msg.x11.event;
+  if (message.type != KeyPress && message.type != KeyRelease) return std::nullopt;
+  return static_cast<Uint32>(message.xkey.time);
+}
+
 SDL_Rect WindowPlace(SDL_Window* window) {
   SDL_Rect place{};
   SDL_GetWindowPosition(window, &place.x, &place.y);

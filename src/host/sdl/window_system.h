@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 namespace dolgaran {
 
 // What looks after the game's window besides the game, as the window system tells it at the moment of asking.
@@ -32,5 +34,10 @@ void PlaceWindow(SDL_Window* window, const SDL_Rect& place);
 // Where the window system has the window now. SDL's own idea may be out of date: on X it misses a move to the top left
 // corner of the screen that it has not asked for itself.
 SDL_Rect WindowPlace(SDL_Window* window);
+
+// When a key changed, by the window system's own clock in milliseconds, where `event` is the message of the window
+// system that SDL passes on for that change; nothing for any other event. SDL stamps its events only as it takes them
+// in, which after a stall is one moment for every key changed meanwhile: X tells when each happened.
+std::optional<Uint32> KeyChangeTime(const SDL_Event& event);
 
 }  // namespace dolgaran
