@@ -73,6 +73,22 @@ std::vector<Keys> Parse(const std::vector<std::string>& steps) {
   return keys;
 }
 
+// A script and the keys of every step that it must give, and what it shows.
+struct Case {
+  const char* what;
+  std::string script;
+  std::vector<std::string> steps;
+};
+
+void ExpectSteps(const std::vector<Case>& cases) {
+  for (const auto& [what, script, steps] : cases) {
+    SCOPED_TRACE(what);
+    InputCollector input;
+    const std::vector<Keys> expected = Parse(steps);
+    EXPECT_EQ(Play(input, script, expected.size()), expected);
+  }
+}
+
 std::string Repeat(const std::string& words, int times) {
   std::string repeated;
   for (int time = 0; time < times; ++time) repeated += words + ' ';
@@ -83,77 +99,51 @@ std::string Repeat(const std::string& words, int times) {
 // one to a step in the order they came, with a step without key changes before each, so that a menu's key repeat delay
 // runs out between them as it does between taps.
 TEST(InputCollector, PressesThatPileUpComeOutAsTapsAtPlaySpeed) {
-  struct Case {
-    const char* what;
-    std::string script;
-    std::vector<std::string> steps;
-  };
-  for (const auto& [what, script, steps] : {
-           Case{"keys pressed together stay together", "A+ B+ | | A- B- |", {"A B", "A B", "-A -B", ""}},
-           Case{"a tap shorter than a step", "A+ A- |", {"A~", ""}},
-           Case{"taps in a stall", "A+ A- A+ A- A+ A-", {"A~", "", "A~", "", "A~", "", ""}},
-           Case{
-               "keys in a stall keep their order", "A+ A- A+ A- B+ B- A+ A-", {"A~", "", "A~", "", "B~", "", "A~", ""}},
-           Case{"a key still down when its press comes out is held on",
-                "A+ A- A+ | | | | A- |",
-                {"A~", "", "A", "A", "-A", ""}},
-           Case{"a press made while the last waiting one comes out gets a step of its own",
-                "A+ A- A+ A- | | | B+ B- |",
-                {"A~", "", "A~", "", "B~", ""}},
-           Case{"a held key let go of among waiting presses is let go of in turn",
-                "A+ | B+ B- B+ B- A-",
-                {"A", "A B~", "A", "B~ -A", ""}},
-           Case{"a key held down before the stall", "A+ | A- A+ A- A+", {"A", "-A", "", "A~", "", "A", "A"}},
-           Case{"a release and a press of one key that waited are told apart",
-                "A+ A- A+ | | | A- A+ A- |",
-                {"A~", "", "A", "-A", "", "A~", ""}},
-       }) {
-    SCOPED_TRACE(what);
-    InputCollector input;
-    const std::vector<Keys> expected = Parse(steps);
-    EXPECT_EQ(Play(input, script, expected.size()), expected);
-  }
+  ExpectSteps({
+      Case{"keys pressed together stay together", "A+ B+ | | A- B- |", {"A B", "A B", "-A -B", ""}},
+      Case{"a tap shorter than a step", "A+ A- |", {"A~", ""}},
+      Case{"taps in a stall", "A+ A- A+ A- A+ A-", {"A~", "", "A~", "", "A~", "", ""}},
+      Case{"keys in a stall keep their order", "A+ A- A+ A- B+ B- A+ A-", {"A~", "", "A~", "", "B~", "", "A~", ""}},
+      Case{"a key still down when its press comes out is held on",
+           "A+ A- A+ | | | | A- |",
+           {"A~", "", "A", "A", "-A", ""}},
+      Case{"a press made while the last waiting one comes out gets a step of its own",
+           "A+ A- A+ A- | | | B+ B- |",
+           {"A~", "", "A~", "", "B~", ""}},
+      Case{"a held key let go of among waiting presses is let go of in turn",
+           "A+ | B+ B- B+ B- A-",
+           {"A", "A B~", "A", "B~ -A", ""}},
+      Case{"a key held down before the stall", "A+ | A- A+ A- A+", {"A", "-A", "", "A~", "", "A", "A"}},
+      Case{"a release and a press of one key that waited are told apart",
+           "A+ A- A+ | | | A- A+ A- |",
+           {"A~", "", "A", "-A", "", "A~", ""}},
+  });
 }
 
 // Where the machine tells when the keys changed, a press that waited is held for as many steps as the player held it,
 // however late it comes out: a walk is as long as it was, and a key held for a command is held long enough. So is one
 // whose release a stall took in with it, which the steps alone would make a tap.
 TEST(InputCollector, APressKeepsItsHoldHoweverLateItComesOut) {
-  struct Case {
-    const char* what;
-    std::string script;
-    std::vector<std::string> steps;
-  };
-  for (const auto& [what, script, steps] : {
-           Case{"taps in a stall, shorter than half a step and of three steps",
-                "A+@0 A-@0 A+@0 A-@5 B+@10 B-@60",
-                {"A~", "", "A~", "", "B", "B", "B", "-B", ""}},
-           Case{"a key pressed in a stall and let go of after its press came out",
-                "A+@0 A-@0 A+@0 A-@0 B+@0 | | | | | | B-@100 |",
-                {"A~", "", "A~", "", "B", "B", "B", "B", "B", "B", "-B", ""}},
-           Case{"a key held in a stall, its press and its release taken in together",
-                "A+@0 A-@100 A+@200 A-@205 |",
-                {"A", "A", "A", "A", "A", "A", "-A", "", "A~", ""}},
-           Case{"a key held at play speed, let go of when the steps say", "A+@0 | | A-@10 |", {"A", "A", "-A", ""}},
-           Case{"keys held across each other",
-                "A+@0 A-@0 A+@0 A-@0 B+@0 C+@20 B-@40 C-@100",
-                {"A~", "", "A~", "", "B", "B", "C -B", "C", "C", "C", "C", "-C", ""}},
-       }) {
-    SCOPED_TRACE(what);
-    InputCollector input;
-    const std::vector<Keys> expected = Parse(steps);
-    EXPECT_EQ(Play(input, script, expected.size()), expected);
-  }
+  ExpectSteps({
+      Case{"taps in a stall, shorter than half a step and of three steps",
+           "A+@0 A-@0 A+@0 A-@5 B+@10 B-@60",
+           {"A~", "", "A~", "", "B", "B", "B", "-B", ""}},
+      Case{"a key pressed in a stall and let go of after its press came out",
+           "A+@0 A-@0 A+@0 A-@0 B+@0 | | | | | | B-@100 |",
+           {"A~", "", "A~", "", "B", "B", "B", "B", "B", "B", "-B", ""}},
+      Case{"a key held in a stall, its press and its release taken in together",
+           "A+@0 A-@100 A+@200 A-@205 |",
+           {"A", "A", "A", "A", "A", "A", "-A", "", "A~", ""}},
+      Case{"a key held at play speed, let go of when the steps say", "A+@0 | | A-@10 |", {"A", "A", "-A", ""}},
+      Case{"keys held across each other",
+           "A+@0 A-@0 A+@0 A-@0 B+@0 C+@20 B-@40 C-@100",
+           {"A~", "", "A~", "", "B", "B", "C -B", "C", "C", "C", "C", "-C", ""}},
+  });
 }
 
 // What the game has yet to take comes out within about a quarter of a second: eight taps shorter than a step, fewer
 // held for longer. A press beyond that drops the oldest tap that waits, but never the press of a key still held.
 TEST(InputCollector, TheWaitingIsBoundedByTimeButAHeldKeyIsNeverDropped) {
-  struct Case {
-    const char* what;
-    std::string script;
-    std::vector<std::string> steps;
-  };
   std::vector<std::string> heldThroughAFlood{"A~", "", "B", "B"};
   for (int tap = 0; tap < 6; ++tap) heldThroughAFlood.insert(heldThroughAFlood.end(), {"A~ B", "B"});
   heldThroughAFlood.insert(heldThroughAFlood.end(), {"B", "B", "-B", ""});
@@ -167,21 +157,15 @@ TEST(InputCollector, TheWaitingIsBoundedByTimeButAHeldKeyIsNeverDropped) {
   std::vector<std::string> tenTaps;
   for (int tap = 0; tap < 8; ++tap) tenTaps.insert(tenTaps.end(), {"A~", ""});
   tenTaps.insert(tenTaps.end(), {"", ""});
-  for (const auto& [what, script, steps] : {
-           Case{"ten taps: the first, told at once, and the last seven", Repeat("A+ A-", 10), tenTaps},
-           Case{"taps of three steps: the last three",
-                "A+@0 A-@0 A+@0 A-@0 B+@0 B-@50 B+@60 B-@110 B+@120 B-@170 B+@180 B-@230",
-                {"A~", "", "B", "B", "B", "-B", "", "B", "B", "B", "-B", "", "B", "B", "B", "-B", ""}},
-           Case{"nine keys held, and a tap behind them that makes way", "A+ A- A+ B+ C+ D+ E+ F+ G+ H+ I+ J+ J-",
-                heldKeys},
-           Case{"a key held behind two taps and before sixteen",
-                "A+ A- A+ A- B+ " + Repeat("A+ A-", 16) + Repeat("|", 18) + "B- |", heldThroughAFlood},
-       }) {
-    SCOPED_TRACE(what);
-    InputCollector input;
-    const std::vector<Keys> expected = Parse(steps);
-    EXPECT_EQ(Play(input, script, expected.size()), expected);
-  }
+  ExpectSteps({
+      Case{"ten taps: the first, told at once, and the last seven", Repeat("A+ A-", 10), tenTaps},
+      Case{"taps of three steps: the last three",
+           "A+@0 A-@0 A+@0 A-@0 B+@0 B-@50 B+@60 B-@110 B+@120 B-@170 B+@180 B-@230",
+           {"A~", "", "B", "B", "B", "-B", "", "B", "B", "B", "-B", "", "B", "B", "B", "-B", ""}},
+      Case{"nine keys held, and a tap behind them that makes way", "A+ A- A+ B+ C+ D+ E+ F+ G+ H+ I+ J+ J-", heldKeys},
+      Case{"a key held behind two taps and before sixteen",
+           "A+ A- A+ A- B+ " + Repeat("A+ A-", 16) + Repeat("|", 18) + "B- |", heldThroughAFlood},
+  });
 }
 
 // A flood of presses keeps no more waiting than that. It drops the oldest presses whole, so that the last ones count:
