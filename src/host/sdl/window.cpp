@@ -84,8 +84,10 @@ SDL_Point LargestDrawable(SDL_Renderer* renderer) {
   return WithinLargestTexture(renderer, {Side, Side});
 }
 
-// All the displays together, in points: no window manager lets a window grow larger, nor need the game.
-SDL_Point DesktopSize() {
+// All the displays together, in points, as the window system has them now: no window manager lets a window grow larger,
+// nor need the game. SDL's own idea of them may be out of date.
+SDL_Point DesktopSize(SDL_Window* window) {
+  if (const std::optional<SDL_Point> root = RootSize(window)) return *root;
   SDL_Rect desktop{};
   for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
     SDL_Rect bounds{};
@@ -103,9 +105,11 @@ Window::Window(const DataFolder& data)
       largest(LargestDrawable(renderer.get())) {
   // On X, SDL sets a bound on the window's size by moving and sizing the window to where it last knew it to be, which
   // undoes whatever the window system did with it in between: a window manager that had just made it fill the screen,
-  // say. So the window shows only once it has both bounds, and LayOut sets the maximum again only when it changes.
+  // say. So the window shows only once it has its minimum, and its maximum is set by the window system's own means.
   SDL_SetWindowMinimumSize(window.get(), MinimumSize.x, MinimumSize.y);
   KeepPlacesAsAsked(window.get());
+  WatchDesktop(window.get());
+  PassOverRefusedFocus(window.get());
   LayOut();
   SDL_SetEventFilter(HoldBackTooLarge, this);
   SDL_ShowWindow(window.get());
@@ -114,14 +118,15 @@ Window::Window(const DataFolder& data)
 Window::~Window() { SDL_SetEventFilter(nullptr, nullptr); }
 
 void Window::Accept(const SDL_Event& event) {
-  if (event.type == SDL_WINDOWEVENT || event.type == SDL_DISPLAYEVENT) changed = true;
+  if (event.type == SDL_WINDOWEVENT || event.type == SDL_DISPLAYEVENT || DesktopChanged(event)) changed = true;
   if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) view.Reset();
   // Each press turns the wish around; the switch waits for the window system, so it is made once, in Settle.
   if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) switchWanted = !switchWanted;
 }
 
 void Window::Settle() {
-  if (std::exchange(madeTooLarge, false) && IsTooLarge()) BringBackWithin();
+  // The desktop may have grown meanwhile, as a window manager that sized the window to it knew before the game did.
+  if (std::exchange(madeTooLarge, false) && IsLargerThan(Bound())) BringBackWithin();
   if (std::exchange(switchWanted, false)) SwitchFullScreen();
   if (!std::exchange(changed, false) || IsTooLarge()) return;
   LayOut();
@@ -137,7 +142,7 @@ void Window::Settle() {
 void Window::Show(const Node& root) {
   // A window that nobody sees may get a refresh only now and then, and waiting for one would slow the game.
   if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return;
-  // Nor is a window too large to draw in drawn, until it is back within its maximum.
+  // Nor is a window too large to draw in drawn, until it is back within what the renderer can draw.
   if (IsTooLarge()) return;
   if (view.Draw(root)) SDL_RenderPresent(renderer.get());
   if (expected.empty()) return;
@@ -157,7 +162,7 @@ void Window::SwitchFullScreen() {
     return;
   }
   SDL_Rect display{};
-  if (SDL_GetDisplayBounds(SDL_GetRectDisplayIndex(&from), &display) != 0) return;
+  if (!DisplayBounds(window.get(), from, display)) return;
   fullScreenFrom = from;
   filledItself = true;
   PlaceWindow(window.get(), display);
@@ -191,7 +196,7 @@ void Window::BringBackWithin() {
   }
   changed = true;
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(SDL_GetRectDisplayIndex(&now), &usable) == 0) {
+  if (UsableBounds(window.get(), now, usable)) {
     place.w = std::min(place.w, usable.w);
     place.h = std::min(place.h, usable.h);
     place.x = std::clamp(place.x, usable.x, usable.x + usable.w - place.w);
@@ -201,21 +206,32 @@ void Window::BringBackWithin() {
 }
 
 // SDL has already taken the window's new size in, but the renderer is told of it only through these events, and only
-// when it is told does it make a picture that large. Events of SDL's own come on the thread that pumps them.
+// when it is told does it make a picture that large. A size within what the renderer can draw is drawn, even beyond the
+// maximum, which may be out of date by now: the window asks to be brought back within it only once Settle knows.
+// Events of SDL's own come on the thread that pumps them.
 int Window::HoldBackTooLarge(void* self, SDL_Event* event) {
   Window& owner = *static_cast<Window*>(self);
   if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(owner.window.get())) return 1;
   if (event->window.event != SDL_WINDOWEVENT_RESIZED && event->window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return 1;
-  if (event->window.data1 <= owner.maximum.x && event->window.data2 <= owner.maximum.y) return 1;
-  owner.madeTooLarge = true;
-  return 0;
+  const SDL_Point size{event->window.data1, event->window.data2};
+  if (size.x > owner.maximum.x || size.y > owner.maximum.y) owner.madeTooLarge = true;
+  return size.x <= owner.drawable.x && size.y <= owner.drawable.y;
 }
 
-bool Window::IsTooLarge() const {
+bool Window::IsTooLarge() const { return IsLargerThan(drawable); }
+
+bool Window::IsLargerThan(SDL_Point bound) const {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window.get(), &width, &height);
-  return width > maximum.x || height > maximum.y;
+  return width > bound.x || height > bound.y;
+}
+
+// In points: what the renderer can draw, within the desktop as it is now.
+SDL_Point Window::Bound() const {
+  const SDL_Point desktop = DesktopSize(window.get());
+  if (desktop.x <= 0 || desktop.y <= 0) return drawable;
+  return {std::min(drawable.x, desktop.x), std::min(drawable.y, desktop.y)};
 }
 
 // The window's maximum is in points, of which a screen of high density has several pixels to a side.
@@ -225,17 +241,18 @@ void Window::LayOut() {
   SDL_GetRendererOutputSize(renderer.get(), &width, &height);
   pixels = Letterbox(width, height);
   SDL_GetWindowSize(window.get(), &width, &height);
-  if (!IsFullScreen()) windowed = {width, height};
   pixelsPerPoint = static_cast<float>(pixels.width) / static_cast<float>(std::max(width, 1));
   const float points = std::max(pixelsPerPoint, 1.0F);
-  SDL_Point bound{static_cast<int>(static_cast<float>(largest.x) / points),
-                  static_cast<int>(static_cast<float>(largest.y) / points)};
-  if (const SDL_Point desktop = DesktopSize(); desktop.x > 0 && desktop.y > 0) {
-    bound = {std::min(bound.x, desktop.x), std::min(bound.y, desktop.y)};
-  }
+  drawable = {static_cast<int>(static_cast<float>(largest.x) / points),
+              static_cast<int>(static_cast<float>(largest.y) / points)};
+  const SDL_Point bound = Bound();
+  // A size beyond the desktop is no size to come back to.
+  if (!IsFullScreen() && width <= bound.x && height <= bound.y) windowed = {width, height};
   if (bound.x == maximum.x && bound.y == maximum.y) return;
   maximum = bound;
-  SDL_SetWindowMaximumSize(window.get(), maximum.x, maximum.y);
+  SetMaximumSize(window.get(), maximum);
+  // A desktop that has shrunk may leave the window larger than it, which nothing else would bring back within it.
+  madeTooLarge = width > maximum.x || height > maximum.y;
 }
 
 double Window::RefreshRate() const {

@@ -8,10 +8,10 @@
 namespace dolgaran {
 
 // The game's resizable window and what draws in it. F11 switches to full screen and back; where no window manager is
-// there to carry that out, the window fills its display itself. The window never grows past the desktop, nor past
-// what the renderer can draw: where the window system makes it larger all the same, the window asks to be made smaller
-// again, as a window manager would have kept it (out of full screen, at its last size that fitted, on its display),
-// and shows nothing until it is.
+// there to carry that out, the window fills its display itself. The window never grows past the desktop as the window
+// system has it now, nor past what the renderer can draw: where the window system makes it larger all the same, the
+// window asks to be made smaller again, as a window manager would have kept it (out of full screen, at its last size
+// that fitted, on its display). Meanwhile it shows what it can draw, and nothing while it is larger than that.
 class Window {
  public:
   // Throws when there is no display.
@@ -39,6 +39,8 @@ class Window {
   // SDL's event filter: takes a resize past the maximum away from the renderer, which would make a surface that large.
   static int HoldBackTooLarge(void* self, SDL_Event* event);
   bool IsTooLarge() const;
+  bool IsLargerThan(SDL_Point bound) const;
+  SDL_Point Bound() const;
   bool IsFullScreenBySdl() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
   void SwitchFullScreen();
   void LeaveFullScreen();
@@ -54,7 +56,8 @@ class Window {
   bool changed = false;       // The window was moved, resized, shown or switched.
   bool madeTooLarge = false;  // The window system has made the window larger than its maximum since the last Settle.
   SDL_Point largest;          // In pixels: the most that the renderer can draw.
-  SDL_Point maximum{};        // In points: the window's maximum size.
+  SDL_Point drawable{};       // The same in points, as the window was last laid out.
+  SDL_Point maximum{};        // In points: the window's maximum size, as last set.
   SDL_Point windowed{};       // In points: the window's size when it was last laid out out of full screen.
   std::optional<SDL_Rect> fullScreenFrom;  // Where the window was before it went full screen, while it is.
   bool filledItself = false;               // It fills its display itself, as nobody else would.

@@ -1,7 +1,9 @@
 #include "host/sdl/window_system.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
 #include <optional>
@@ -109,7 +111,171 @@ std::optional<XWindow> OnX(SDL_Window* window) {
   return x;
 }
 
+// The root window's size as the X server has it now. Xlib's record of the screen is changed only by a call that SDL
+// never makes, and stays as it was when the connection opened.
+std::optional<SDL_Rect> RootPlace(Display* display, ::Window root) {
+  ::Window parent = 0;
+  int x = 0;
+  int y = 0;
+  unsigned width = 0;
+  unsigned height = 0;
+  unsigned border = 0;
+  unsigned depth = 0;
+  if (!XGetGeometry(display, root, &parent, &x, &y, &width, &height, &border, &depth) || width == 0 || height == 0) {
+    return std::nullopt;
+  }
+  return SDL_Rect{0, 0, static_cast<int>(width), static_cast<int>(height)};
+}
+
+// What RandR tells of the screen's displays: its monitors, which a player may also have defined over parts of an
+// output, or else the outputs that show something; nothing without RandR.
+std::vector<SDL_Rect> RandrDisplays(Display* display, ::Window root) {
+  int eventBase = 0;
+  int errorBase = 0;
+  int major = 0;
+  int minor = 0;
+  if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor)) return {};
+  const auto atLeast = [&](int wanted) { return major > 1 || (major == 1 && minor >= wanted); };
+  std::vector<SDL_Rect> displays;
+  if (atLeast(5)) {
+    int count = 0;
+    if (XRRMonitorInfo* monitors = XRRGetMonitors(display, root, True, &count)) {
+      for (int at = 0; at < count; ++at) {
+        const XRRMonitorInfo& monitor = monitors[at];
+        if (monitor.width > 0 && monitor.height > 0) {
+          displays.push_back({monitor.x, monitor.y, monitor.width, monitor.height});
+        }
+      }
+      XRRFreeMonitors(monitors);
+    }
+  }
+  if (!displays.empty() || !atLeast(3)) return displays;
+  XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display, root);
+  if (!resources) return displays;
+  for (int at = 0; at < resources->ncrtc; ++at) {
+    if (XRRCrtcInfo* crtc = XRRGetCrtcInfo(display, resources, resources->crtcs[at])) {
+      if (crtc->mode != None && crtc->width > 0 && crtc->height > 0) {
+        displays.push_back({crtc->x, crtc->y, static_cast<int>(crtc->width), static_cast<int>(crtc->height)});
+      }
+      XRRFreeCrtcInfo(crtc);
+    }
+  }
+  XRRFreeScreenResources(resources);
+  return displays;
+}
+
+// The display that `place` overlaps most, or where it overlaps none, the one whose middle is nearest to its own.
+SDL_Rect MostOf(const std::vector<SDL_Rect>& displays, const SDL_Rect& place) {
+  const auto overlap = [&](const SDL_Rect& display) {
+    SDL_Rect common{};
+    return SDL_IntersectRect(&display, &place, &common) ? static_cast<long>(common.w) * common.h : 0L;
+  };
+  const auto distance = [&](const SDL_Rect& display) {
+    const long across = 2L * display.x + display.w - (2L * place.x + place.w);
+    const long down = 2L * display.y + display.h - (2L * place.y + place.h);
+    return across * across + down * down;
+  };
+  return *std::ranges::min_element(displays, [&](const SDL_Rect& one, const SDL_Rect& other) {
+    const long oneOverlap = overlap(one);
+    const long otherOverlap = overlap(other);
+    if (oneOverlap != otherOverlap) return oneOverlap > otherOverlap;
+    return distance(one) < distance(other);
+  });
+}
+
+// What Xlib's own handler of X errors would do with an error that is not passed over: SDL's, which in turn hands it to
+// Xlib's, which ends the program.
+XErrorHandler handedOn = nullptr;
+
+int PassOverFocusRefusal(Display* display, XErrorEvent* error) {
+  // A window that is not viewable, or no more: the offer of the focus came too early or too late, which is no fault.
+  if (error->request_code == X_SetInputFocus && (error->error_code == BadMatch || error->error_code == BadWindow)) {
+    return 0;
+  }
+  return handedOn ? handedOn(display, error) : 0;
+}
+
 }  // namespace
+
+bool DisplayBounds(SDL_Window* window, const SDL_Rect& place, SDL_Rect& bounds) {
+  const std::optional<XWindow> x = OnX(window);
+  if (!x) return SDL_GetDisplayBounds(SDL_GetRectDisplayIndex(&place), &bounds) == 0;
+  std::vector<SDL_Rect> displays = RandrDisplays(x->display, x->attributes.root);
+  if (displays.empty()) {
+    const std::optional<SDL_Rect> root = RootPlace(x->display, x->attributes.root);
+    if (!root) return false;
+    displays.push_back(*root);
+  }
+  bounds = MostOf(displays, place);
+  return true;
+}
+
+// As SDL reads the desktop's hints: the first of the work areas that the root lists, which the window manager sets.
+bool UsableBounds(SDL_Window* window, const SDL_Rect& place, SDL_Rect& bounds) {
+  const std::optional<XWindow> x = OnX(window);
+  if (!x) return SDL_GetDisplayUsableBounds(SDL_GetRectDisplayIndex(&place), &bounds) == 0;
+  if (!DisplayBounds(window, place, bounds)) return false;
+  const Atom workArea = Named(x->display, "_NET_WORKAREA");
+  if (workArea == None) return true;
+  const std::vector<unsigned long> area = Items(x->display, x->attributes.root, workArea, XA_CARDINAL);
+  if (area.size() < 4) return true;
+  const SDL_Rect free{static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
+                      static_cast<int>(area[3])};
+  SDL_Rect common{};
+  if (SDL_IntersectRect(&bounds, &free, &common)) bounds = common;
+  return true;
+}
+
+std::optional<SDL_Point> RootSize(SDL_Window* window) {
+  const std::optional<XWindow> x = OnX(window);
+  if (!x) return std::nullopt;
+  const std::optional<SDL_Rect> root = RootPlace(x->display, x->attributes.root);
+  if (!root) return std::nullopt;
+  return SDL_Point{root->w, root->h};
+}
+
+// What else SDL's connection asks to hear of the root is kept.
+void WatchDesktop(SDL_Window* window) {
+  const std::optional<XWindow> x = OnX(window);
+  if (!x) return;
+  XWindowAttributes root{};
+  if (!XGetWindowAttributes(x->display, x->attributes.root, &root)) return;
+  XSelectInput(x->display, x->attributes.root, root.your_event_mask | StructureNotifyMask);
+  XFlush(x->display);
+}
+
+bool DesktopChanged(const SDL_Event& event) {
+  if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+  const XEvent& message = event.syswm.msg->msg.x11.event;
+  if (message.type != ConfigureNotify) return false;
+  for (int screen = 0; screen < ScreenCount(message.xconfigure.display); ++screen) {
+    if (message.xconfigure.window == RootWindow(message.xconfigure.display, screen)) return true;
+  }
+  return false;
+}
+
+void SetMaximumSize(SDL_Window* window, SDL_Point most) {
+  const std::optional<XWindow> x = OnX(window);
+  if (!x) return SDL_SetWindowMaximumSize(window, most.x, most.y);
+  XSizeHints* hints = XAllocSizeHints();
+  if (!hints) return;
+  long given = 0;
+  XGetWMNormalHints(x->display, x->window, hints, &given);
+  hints->flags |= PMaxSize;
+  hints->max_width = most.x;
+  hints->max_height = most.y;
+  XSetWMNormalHints(x->display, x->window, hints);
+  XFree(hints);
+  XFlush(x->display);
+}
+
+void PassOverRefusedFocus(SDL_Window* window) {
+  if (!OnX(window)) return;
+  // Each start of SDL's video puts its own handler back; one already passing over keeps what it hands on.
+  if (const XErrorHandler earlier = XSetErrorHandler(PassOverFocusRefusal); earlier != PassOverFocusRefusal) {
+    handedOn = earlier;
+  }
+}
 
 WindowManager AskWindowManager(SDL_Window* window) {
   constexpr WindowManager DriverItself{.isThere = true, .fillsDisplays = true};

@@ -35,6 +35,37 @@ void PlaceWindow(SDL_Window* window, const SDL_Rect& place);
 // corner of the screen that it has not asked for itself.
 SDL_Rect WindowPlace(SDL_Window* window);
 
+// Where the window system has the display that most of `place` lies on, in its pixels, as it has it now: on X, of
+// RandR's monitors or else its outputs, the one that `place` overlaps most or else lies nearest to, or with neither the
+// whole root window. SDL's own displays may be out of date: on X it misses a change of the screen's mode. False where
+// nothing tells.
+bool DisplayBounds(SDL_Window* window, const SDL_Rect& place, SDL_Rect& bounds);
+
+// The same, less what the desktop's panels take, as its hints tell.
+bool UsableBounds(SDL_Window* window, const SDL_Rect& place, SDL_Rect& bounds);
+
+// In points, the size of the desktop that the window is on, as the window system has it now: on X, that of the root
+// window, which a change of the screen's mode changes. Nothing where the video driver does not tell it.
+std::optional<SDL_Point> RootSize(SDL_Window* window);
+
+// Has the window system tell the game when the desktop's size changes, which DesktopChanged then knows.
+void WatchDesktop(SDL_Window* window);
+
+// Whether `event` is the window system's word that the desktop's size has changed: on X, the root window's
+// ConfigureNotify, which SDL passes on.
+bool DesktopChanged(const SDL_Event& event);
+
+// Has the window system keep the window no larger than `most`, in points, as window managers read it. On X it sets the
+// size hints itself, leaving the window where it is: SDL's own bound moves and sizes the window to where it last knew
+// it to be, undoing whatever a window manager did with it meanwhile.
+void SetMaximumSize(SDL_Window* window, SDL_Point most);
+
+// From now on, the X error that asking for the focus of the window raises while the window is not viewable yet, or once
+// it has gone, is passed over: a window manager may offer the window the focus before it shows, and SDL takes the offer
+// up at once. Every other error goes to the handler that was there before, which ends the game with its message. A lost
+// connection still ends the game too.
+void PassOverRefusedFocus(SDL_Window* window);
+
 // When a key changed, by the window system's own clock in milliseconds, where `event` is the message of the window
 // system that SDL passes on for that change; nothing for any other event. SDL stamps its events only as it takes them
 // in, which after a stall is one moment for every key changed meanwhile: X tells when each happened.
