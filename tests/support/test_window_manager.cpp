@@ -195,7 +195,9 @@ void TestWindowManager::Serve(const std::stop_token& stop) {
 
 void TestWindowManager::Take(const XEvent& event) {
   switch (event.type) {
-    case ClientMessage: TakeStateWish(event); return;
+    case ClientMessage:
+      if (!TakePingAnswer(event)) TakeStateWish(event);
+      return;
     case MapRequest:
       if (framed.contains(event.xmaprequest.window)) {
         XMapWindow(connection, event.xmaprequest.window);
@@ -270,10 +272,47 @@ void TestWindowManager::FrameWindow(::Window window) {
   XChangeProperty(connection, window, stateName, stateName, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(windowState), 2);
   XMapWindow(connection, window);
-  XMapWindow(connection, frame);
-  // As managers do, it gives the keyboard to the window that it has just framed: one that had it loses it as it moves
-  // into the frame.
+  if (role.offersFocusEarly) return OfferFocusEarly(window);
+  ShowFrame(window);
+}
+
+// As managers do, it gives the keyboard to the window that it has just shown: one that had it loses it as it moves
+// into the frame.
+void TestWindowManager::ShowFrame(::Window window) {
+  XMapWindow(connection, framed.at(window).frame);
   XSetInputFocus(connection, window, RevertToPointerRoot, CurrentTime);
+}
+
+// Both as the conventions of X and the desktop's hints have it: a message of the window's protocols, sent to the
+// client that made the window, naming the protocol and the time. A window answers the ping by sending it back to the
+// root, and answers in the order that the messages came.
+void TestWindowManager::OfferFocusEarly(::Window window) {
+  const auto send = [&](Atom protocol) {
+    XEvent message{};
+    message.xclient = {.type = ClientMessage,
+                       .display = connection,
+                       .window = window,
+                       .message_type = Intern(connection, "WM_PROTOCOLS"),
+                       .format = 32};
+    message.xclient.data.l[0] = static_cast<long>(protocol);
+    message.xclient.data.l[1] = CurrentTime;
+    message.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(connection, window, False, NoEventMask, &message);
+  };
+  send(Intern(connection, "WM_TAKE_FOCUS"));
+  send(Intern(connection, "_NET_WM_PING"));
+}
+
+// Whether the event is a framed window's answer to the ping, whose frame then shows.
+bool TestWindowManager::TakePingAnswer(const XEvent& event) {
+  const XClientMessageEvent& answer = event.xclient;
+  if (!role.offersFocusEarly || answer.window != root || answer.format != 32 ||
+      answer.message_type != Intern(connection, "WM_PROTOCOLS") ||
+      static_cast<Atom>(answer.data.l[0]) != Intern(connection, "_NET_WM_PING")) {
+    return false;
+  }
+  if (framed.contains(static_cast<::Window>(answer.data.l[2]))) ShowFrame(static_cast<::Window>(answer.data.l[2]));
+  return true;
 }
 
 // As the conventions of X have a window manager answer a framed window that asks to be moved or sized (ICCCM 4.1.5):

@@ -50,6 +50,10 @@ class TestWindowManager {
     // it were told to go full screen then. Xdotool's search for a window looks only twice a second, by when a game has
     // long gone on with its window. Only for a manager that does not frame.
     bool fillsAsItShows = false;
+    // Offers a window that it frames the focus (WM_TAKE_FOCUS) while the frame is not shown yet, and so while the
+    // window is not viewable, as fluxbox does; and shows the frame only once the window has answered a ping sent after
+    // the offer, and so has taken the offer in. Only for a manager that frames.
+    bool offersFocusEarly = false;
 
     constexpr bool CarriesOutFullScreen() const { return claim == Claim::Selection || claim == Claim::Check; }
   };
@@ -84,6 +88,9 @@ class TestWindowManager {
   void Serve(const std::stop_token& stop);
   void Take(const _XEvent& event);
   void TakeStateWish(const _XEvent& event);
+  void OfferFocusEarly(unsigned long window);
+  bool TakePingAnswer(const _XEvent& event);
+  void ShowFrame(unsigned long window);
   void FrameWindow(unsigned long window);
   void Configure(const _XEvent& event);
   Rect Inside(unsigned long window);

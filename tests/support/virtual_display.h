@@ -14,8 +14,22 @@ namespace dolgaran {
 // An X server of the test's own, for what needs a real window. DISPLAY names it for as long as it lives.
 class VirtualDisplay {
  public:
+  struct Mode {
+    int width = 0;
+    int height = 0;
+  };
+
+  // Xvfb, whose screen keeps its size.
   VirtualDisplay(int width, int height);
+  // Xorg with its dummy driver, as a player's X server runs: its one output shows `width` x `height` at first, and
+  // xrandr can switch it to any of `modes` and make the screen up to twice as large each way as the largest of them,
+  // as for a second output beside it. Throws with the server's own word where it cannot start, which it can as any
+  // user where the dummy driver is installed.
+  VirtualDisplay(int width, int height, const std::vector<Mode>& modes);
   ~VirtualDisplay();
+
+  // Changes the screen as the xrandr command does with `arguments`, and takes in its new size.
+  void Xrandr(std::vector<std::string> arguments);
 
   // Sends real key and mouse events: Xdotool({"key", "Return"}).
   void Xdotool(std::vector<std::string> arguments) const;
@@ -27,10 +41,14 @@ class VirtualDisplay {
   int Height() const { return height; }
 
  private:
+  std::vector<std::uint32_t> PixelsOfXorg() const;
+  void TakeInSize();
+
   int width;
   int height;
+  bool onXorg = false;
   TemporaryFolder folder;
-  ChildProcess server;
+  std::optional<ChildProcess> server;
 };
 
 }  // namespace dolgaran
