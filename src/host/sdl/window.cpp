@@ -252,7 +252,7 @@ void Window::LayOut() {
   maximum = bound;
   SetMaximumSize(window.get(), maximum);
   // A desktop that has shrunk may leave the window larger than it, which nothing else would bring back within it.
-  madeTooLarge = width > maximum.x || height > maximum.y;
+  if (width > maximum.x || height > maximum.y) madeTooLarge = true;
 }
 
 double Window::RefreshRate() const {
