@@ -26,12 +26,12 @@ using Clock = std::chrono::steady_clock;
 // How the screen changes while the game runs, and what the player then does with the window.
 struct ScreenChange {
   const char* name;
-  const char* renderer;  // Empty for the one that the game picks.
-  bool framed;           // Beside a window manager that frames the window and keeps it within its maximum size.
+  const char* renderer;          // Empty for the one that the game picks.
+  TestWindowManager::Role role;  // With no frame, there is no window manager.
   std::vector<std::string> xrandr;
-  // The window is asked to be there, inside and all, as the player would drag it; with nothing, F11 is pressed.
-  std::optional<Rect> asked;
-  Rect comes;  // Where the window then comes to be, showing the whole title.
+  enum { Waits, PressesF11, Drags } player;
+  // Where the window then comes to be, showing the whole title; where the player drags it to, inside and all.
+  Rect comes;
 };
 
 void PrintTo(const ScreenChange& change, std::ostream* out) { *out << change.name; }
@@ -72,7 +72,7 @@ class ChangedScreenWindowTest : public testing::TestWithParam<ScreenChange> {
     ASSERT_TRUE(InstallGame(prefix.Path()));
     twin.settings = BuildSettings();
     twin.Start();
-    if (GetParam().framed) manager.emplace(*display, TestWindowManager::Role{.frames = true});
+    if (GetParam().role.frames) manager.emplace(*display, GetParam().role);
   }
 
   static std::optional<Rect> WindowPlace() { return WindowInside({"--onlyvisible", "--class", "dolgaran"}); }
@@ -112,35 +112,49 @@ TEST_P(ChangedScreenWindowTest, TheWindowTakesTheScreenAsItIsNow) {
   ASSERT_TRUE(ShowsTheTitleAt(*opened));
 
   display->Xrandr(change.xrandr);
-  if (const std::optional<Rect> asked = change.asked) {
-    ASSERT_TRUE(ShowsTheTitleAt(change.comes, {"search", "--onlyvisible", "--class", "dolgaran", "windowmove",
-                                               std::to_string(asked->x), std::to_string(asked->y), "windowsize",
-                                               std::to_string(asked->width), std::to_string(asked->height)}));
-  } else {
-    display->Xdotool({"key", "F11"});
-    ASSERT_TRUE(ShowsTheTitleAt(change.comes)) << "F11";
-    display->Xdotool({"key", "F11"});
-    ASSERT_TRUE(ShowsTheTitleAt(*opened)) << "F11 again";
+  const Rect& comes = change.comes;
+  switch (change.player) {
+    case ScreenChange::Waits: ASSERT_TRUE(ShowsTheTitleAt(comes)); break;
+    case ScreenChange::PressesF11:
+      display->Xdotool({"key", "F11"});
+      ASSERT_TRUE(ShowsTheTitleAt(comes)) << "F11";
+      display->Xdotool({"key", "F11"});
+      ASSERT_TRUE(ShowsTheTitleAt(*opened)) << "F11 again";
+      break;
+    case ScreenChange::Drags:
+      ASSERT_TRUE(ShowsTheTitleAt(
+          comes, {"search", "--onlyvisible", "--class", "dolgaran", "windowmove", std::to_string(comes.x),
+                  std::to_string(comes.y), "windowsize", std::to_string(comes.width), std::to_string(comes.height)}));
+      break;
   }
   EXPECT_EQ(program.Stop(), 0);
 }
 
+constexpr TestWindowManager::Role Nobody{};
+constexpr TestWindowManager::Role Frames{.frames = true};
+constexpr TestWindowManager::Role Tiles{.frames = true, .tiles = true};
+constexpr int Border = TestWindowManager::Border;
+constexpr int TitleBar = TestWindowManager::TitleBar;
+
+// Beside a manager that makes the window as large as the grown screen before the game has heard of the change, the
+// game used to stop drawing, taking the window to be larger than it could draw.
 INSTANTIATE_TEST_SUITE_P(
     , ChangedScreenWindowTest,
     testing::Values(
-        ScreenChange{"grown_full_screen_default", "", false, Grow, std::nullopt, {0, 0, Grown.width, Grown.height}},
+        ScreenChange{"grown_full_screen_default", "", Nobody, Grow, ScreenChange::PressesF11, {0, 0, 2048, 1152}},
         ScreenChange{
-            "grown_full_screen_software", "software", false, Grow, std::nullopt, {0, 0, Grown.width, Grown.height}},
-        ScreenChange{"grown_framed_default",
-                     "",
-                     true,
+            "grown_full_screen_software", "software", Nobody, Grow, ScreenChange::PressesF11, {0, 0, 2048, 1152}},
+        ScreenChange{"grown_framed_default", "", Frames, Grow, ScreenChange::Drags, {0, 0, 2048, 1152}},
+        ScreenChange{"grown_tiled_software",
+                     "software",
+                     Tiles,
                      Grow,
-                     Rect{0, 0, Grown.width, Grown.height},
-                     {0, 0, Grown.width, Grown.height}},
-        ScreenChange{"two_outputs_software", "software", false, TwoSideBySide, Rect{100, 50, 3000, 900},
-                     Rect{100, 50, 3000, 900}},
-        ScreenChange{"two_outputs_framed_default", "", true, TwoSideBySide, Rect{100, 50, 3000, 900},
-                     Rect{100, 50, 3000, 900}}),
+                     ScreenChange::Waits,
+                     {Border, Border + TitleBar, 2048 - 2 * Border, 1152 - 2 * Border - TitleBar}},
+        ScreenChange{
+            "two_outputs_software", "software", Nobody, TwoSideBySide, ScreenChange::Drags, {100, 50, 3000, 900}},
+        ScreenChange{
+            "two_outputs_framed_default", "", Frames, TwoSideBySide, ScreenChange::Drags, {100, 50, 3000, 900}}),
     [](const testing::TestParamInfo<ScreenChange>& info) { return std::string(info.param.name); });
 
 }  // namespace

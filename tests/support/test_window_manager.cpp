@@ -105,7 +105,12 @@ std::optional<Rect> WindowInside(std::vector<std::string> search) {
 }
 
 TestWindowManager::TestWindowManager(const VirtualDisplay& display, Role role)
-    : role(role), width(display.Width()), height(display.Height()), connection(XOpenDisplay(nullptr)) {
+    : role(role),
+      width(display.Width()),
+      height(display.Height()),
+      connection(XOpenDisplay(nullptr)),
+      tiledWidth(width),
+      tiledHeight(height) {
   if (!connection) throw std::runtime_error("cannot reach the display");
   StartForgiving();
   root = DefaultRootWindow(connection);
@@ -125,7 +130,9 @@ TestWindowManager::TestWindowManager(const VirtualDisplay& display, Role role)
       if (role.claim == Claim::LeftCheck) XDestroyWindow(connection, own);
     }
   }
-  XSelectInput(connection, root, SubstructureNotifyMask | (role.frames ? SubstructureRedirectMask : 0));
+  XSelectInput(
+      connection, root,
+      SubstructureNotifyMask | (role.frames ? SubstructureRedirectMask : 0) | (role.tiles ? StructureNotifyMask : 0));
   if (role.frames) TakeOnShownWindows();
   XSync(connection, False);
   server = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
@@ -206,6 +213,9 @@ void TestWindowManager::Take(const XEvent& event) {
       }
       return;
     case ConfigureRequest: Configure(event); return;
+    case ConfigureNotify:
+      if (role.tiles && event.xconfigure.window == root) TileAgain(event.xconfigure.width, event.xconfigure.height);
+      return;
     case MapNotify: {
       // Of a window on the root: a frame, or a window that has none.
       if (event.xmap.event != root || event.xmap.override_redirect) return;
@@ -259,7 +269,7 @@ void TestWindowManager::FrameWindow(::Window window) {
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(connection, window, &attributes)) return;
   const Corner corner = InsideCorner(HintsOf(connection, window), attributes.x, attributes.y, attributes.border_width);
-  const Rect inside{corner.x, corner.y, attributes.width, attributes.height};
+  const Rect inside = role.tiles ? Tile() : Rect{corner.x, corner.y, attributes.width, attributes.height};
   const ::Window frame = XCreateSimpleWindow(connection, root, 0, 0, 1, 1, Border, BorderColour, TitleColour);
   XSelectInput(connection, frame, SubstructureRedirectMask | SubstructureNotifyMask);
   XAddToSaveSet(connection, window);
@@ -327,7 +337,7 @@ void TestWindowManager::Configure(const XEvent& event) {
     return;
   }
   Rect inside = it->second.inside;
-  if (!fullScreenFrom.contains(asked.window)) {
+  if (!fullScreenFrom.contains(asked.window) && !role.tiles) {
     const Corner corner = InsideCorner(HintsOf(connection, asked.window), asked.x, asked.y, 0);
     if (asked.value_mask & CWX) inside.x = corner.x;
     if (asked.value_mask & CWY) inside.y = corner.y;
@@ -353,9 +363,11 @@ void TestWindowManager::PlaceInside(::Window window, Rect place) {
     XMoveResizeWindow(connection, window, place.x, place.y, place.width, place.height);
     return;
   }
-  const SizeHints hints = HintsOf(connection, window);
-  place.width = std::min(place.width, hints.widest);
-  place.height = std::min(place.height, hints.tallest);
+  if (!role.tiles) {
+    const SizeHints hints = HintsOf(connection, window);
+    place.width = std::min(place.width, hints.widest);
+    place.height = std::min(place.height, hints.tallest);
+  }
   it->second.inside = place;
   {
     const std::lock_guard lock(mutex);
@@ -376,6 +388,17 @@ void TestWindowManager::PlaceInside(::Window window, Rect place) {
                        .height = place.height,
                        .above = None};
   XSendEvent(connection, window, False, StructureNotifyMask, &notice);
+}
+
+// Where a tiled window's inside goes: all of the screen that its frame leaves.
+Rect TestWindowManager::Tile() const {
+  return {Border, Border + TitleBar, tiledWidth - 2 * Border, tiledHeight - 2 * Border - TitleBar};
+}
+
+void TestWindowManager::TileAgain(int screenWidth, int screenHeight) {
+  tiledWidth = screenWidth;
+  tiledHeight = screenHeight;
+  for (const auto& [window, frame] : framed) PlaceInside(window, Tile());
 }
 
 }  // namespace dolgaran

@@ -54,6 +54,9 @@ class TestWindowManager {
     // window is not viewable, as fluxbox does; and shows the frame only once the window has answered a ping sent after
     // the offer, and so has taken the offer in. Only for a manager that frames.
     bool offersFocusEarly = false;
+    // Keeps each window that it frames filling the screen below its title bar, whatever its hints or its own wishes
+    // say, and again whenever the screen's size changes, as tiling managers do. Only for a manager that frames.
+    bool tiles = false;
 
     constexpr bool CarriesOutFullScreen() const { return claim == Claim::Selection || claim == Claim::Check; }
   };
@@ -91,6 +94,8 @@ class TestWindowManager {
   void OfferFocusEarly(unsigned long window);
   bool TakePingAnswer(const _XEvent& event);
   void ShowFrame(unsigned long window);
+  Rect Tile() const;
+  void TileAgain(int screenWidth, int screenHeight);
   void FrameWindow(unsigned long window);
   void Configure(const _XEvent& event);
   Rect Inside(unsigned long window);
@@ -103,7 +108,9 @@ class TestWindowManager {
   unsigned long root;
   unsigned long state;  // The atoms of a window's state and of full screen in it.
   unsigned long fullScreen;
-  std::map<unsigned long, Framed> framed;        // By the window in the frame.
+  std::map<unsigned long, Framed> framed;  // By the window in the frame.
+  int tiledWidth;                          // The screen's size as the manager last heard of it, for tiles.
+  int tiledHeight;
   std::map<unsigned long, Rect> fullScreenFrom;  // Where each window in full screen had its inside before.
   std::mutex mutex;
   std::condition_variable news;  // A window has shown, or a wish has come.

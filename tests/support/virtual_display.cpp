@@ -171,10 +171,6 @@ std::vector<std::uint32_t> VirtualDisplay::Pixels() const {
   return pixels;
 }
 
-}  // namespace dolgaran
-
-namespace dolgaran {
-
 std::vector<std::uint32_t> VirtualDisplay::PixelsOfXorg() const {
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
   Display* connection = XOpenDisplay(nullptr);
