@@ -234,10 +234,11 @@ std::optional<SDL_Point> RootSize(SDL_Window* window) {
   return SDL_Point{root->w, root->h};
 }
 
-// What else SDL's connection asks to hear of the root is kept.
+// What else SDL's connection asks to hear of the root is kept. SDL passes on what X tells only when asked to.
 void WatchDesktop(SDL_Window* window) {
   const std::optional<XWindow> x = OnX(window);
   if (!x) return;
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   XWindowAttributes root{};
   if (!XGetWindowAttributes(x->display, x->attributes.root, &root)) return;
   XSelectInput(x->display, x->attributes.root, root.your_event_mask | StructureNotifyMask);
