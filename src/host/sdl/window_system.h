@@ -22,8 +22,8 @@ WindowManager AskWindowManager(SDL_Window* window = nullptr);
 
 // The window manager that is there as it is made, told apart from any that comes after it, the same program started
 // again too: on X the window system holds a window of the game's own inside the one that names the manager by the
-// desktop's hints, and takes it away with that one when the manager goes. The numbers of windows are no help, as a
-// program started again names its windows as it did before.
+// desktop's hints, and takes it away with that one when the manager goes. The numbers of windows are no help: a manager
+// started after another, the same program or not, may well give its own window the same number.
 class WindowManagerMark {
  public:
   WindowManagerMark() = default;
