@@ -38,6 +38,8 @@ constexpr Manager OwnsTheSelection{"selection", {.claim = Claim::Selection}};
 constexpr Manager SetsTheCheck{"check", {.claim = Claim::Check}};
 constexpr Manager LeftItsCheck{"left_check", {.claim = Claim::LeftCheck}};
 constexpr Manager FramesKnowingNoHints{"frames", {.frames = true}};
+constexpr Manager FramesAfterOneGone{"frames_after_one_gone", {.claim = Claim::LeftCheck, .frames = true}};
+constexpr Manager FramesAndSetsTheCheck{"framing_check", {.claim = Claim::Check, .frames = true}};
 constexpr Manager Nobody{"none", {}};
 
 std::string Describe(const std::optional<Rect>& place) {
@@ -111,11 +113,14 @@ const auto Renderers = testing::Values(""sv, "software"sv);
 // However many times the player presses F11, the window fills the screen exactly, showing the whole title with
 // nothing over it, and goes back exactly where it was, at its size. A window manager that says that it is there and
 // carries full screen out is asked to, once each way; with nobody to carry it out, the game moves the window itself,
-// and asks nobody. So it does with a frame around it and with a check left by a manager that has gone.
+// and asks nobody. So it does with a frame around it and with a check left by a manager that has gone, and with both:
+// a manager that frames and knows no hints, started after one that has gone and left its check and its list behind.
 //
 // Beside a manager that only sets the desktop hints' check, the game filled the screen itself where the manager would
 // have; beside one that frames the window and knows no hints, the frame kept the title bar above the picture, which
-// lost its bottom, and each F11 back moved the window a title bar lower.
+// lost its bottom, and each F11 back moved the window a title bar lower. Beside one that frames after one that has
+// gone, the game took the list left behind for the new manager's, asked it for full screen in vain, and F11 did
+// nothing.
 TEST_P(FullScreenWindowTest, F11FillsTheScreenWithTheWholeTitleAndF11AgainPutsTheWindowBackExactly) {
   ChildProcess program = Play();
   const std::optional<Rect> opened = Shown();
@@ -135,7 +140,7 @@ TEST_P(FullScreenWindowTest, F11FillsTheScreenWithTheWholeTitleAndF11AgainPutsTh
 
 INSTANTIATE_TEST_SUITE_P(, FullScreenWindowTest,
                          testing::Combine(testing::Values(OwnsTheSelection, SetsTheCheck, LeftItsCheck,
-                                                          FramesKnowingNoHints, Nobody),
+                                                          FramesKnowingNoHints, FramesAfterOneGone, Nobody),
                                           Renderers),
                          CaseName);
 
@@ -199,6 +204,71 @@ TEST_P(ManagerGoneWindowTest, F11GivesTheWindowBackAfterTheManagerDiesAndWorksBe
 
 INSTANTIATE_TEST_SUITE_P(, ManagerGoneWindowTest,
                          testing::Values(std::tuple(OwnsTheSelection, ""sv), std::tuple(SetsTheCheck, "software"sv)),
+                         CaseName);
+
+// A window manager replaced while the window is in its full screen, by one that takes the window on there as its state
+// asks: one that frames where the first did not, or the other way round. The new manager never knew where the window
+// was before, so once it has let the window out at F11, the game puts the window back there itself; after that F11
+// works both ways. The window used to stay filling the screen, at F11 as often as the player pressed it.
+class ReplacedInFullScreenWindowTest : public FullScreenWindowTest {};
+
+TEST_P(ReplacedInFullScreenWindowTest, F11GivesTheWindowBackItsPlaceFromBeforeTheManagerWasReplaced) {
+  ChildProcess program = Play();
+  const std::optional<Rect> opened = Shown();
+  ASSERT_TRUE(opened) << "the window never showed";
+  display.Xdotool({"key", "F11"});
+  ASSERT_TRUE(ShowsTheTitleAt(WholeScreen));
+
+  Role next = std::get<0>(GetParam()).role;
+  next.frames = !next.frames;
+  manager.reset();
+  manager.emplace(display, next);
+  ASSERT_TRUE(ShowsTheTitleAt(WholeScreen)) << "beside the new manager";
+  for (int round = 1; round <= 2; ++round) {
+    display.Xdotool({"key", "F11"});
+    ASSERT_TRUE(ShowsTheTitleAt(*opened)) << "F11 beside the new manager in round " << round;
+    display.Xdotool({"key", "F11"});
+    ASSERT_TRUE(ShowsTheTitleAt(WholeScreen)) << "F11 again beside the new manager in round " << round;
+  }
+  EXPECT_EQ(manager->FullScreenWishes(), 2);
+  EXPECT_EQ(manager->WindowedWishes(), 2);
+  EXPECT_EQ(program.Stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReplacedInFullScreenWindowTest,
+                         testing::Values(std::tuple(OwnsTheSelection, ""sv),
+                                         std::tuple(FramesAndSetsTheCheck, "software"sv)),
+                         CaseName);
+
+// The window manager's own switch, which its key for full screen makes, as does a tool that the player runs: one F11
+// then turns the window the other way, out of full screen or into it. The game went by its own idea of whether it was
+// in full screen, so that F11 did nothing until it was pressed again.
+class ManagersOwnSwitchWindowTest : public FullScreenWindowTest {};
+
+TEST_P(ManagersOwnSwitchWindowTest, OneF11TurnsTheWindowTheOtherWayAfterTheManagersOwnSwitch) {
+  ChildProcess program = Play();
+  const std::optional<Rect> opened = Shown();
+  ASSERT_TRUE(opened) << "the window never showed";
+  ASSERT_TRUE(ShowsTheTitleAt(*opened));
+  const struct {
+    const char* by;  // F11, or else the manager's own switch.
+    bool fullScreen;
+  } steps[] = {{"F11", true}, {"the manager", false}, {"F11", true}, {"the manager", true}, {"F11", false}};
+  for (const auto& step : steps) {
+    if (step.by == "F11"sv) {
+      display.Xdotool({"key", "F11"});
+    } else {
+      ASSERT_TRUE(SendFullScreenWish({"--onlyvisible", "--class", "dolgaran"}, step.fullScreen));
+    }
+    EXPECT_TRUE(ShowsTheTitleAt(step.fullScreen ? WholeScreen : *opened))
+        << "after " << step.by << (step.fullScreen ? " into" : " out of") << " full screen";
+  }
+  EXPECT_EQ(program.Stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ManagersOwnSwitchWindowTest,
+                         testing::Values(std::tuple(OwnsTheSelection, ""sv),
+                                         std::tuple(FramesAndSetsTheCheck, "software"sv)),
                          CaseName);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
+#include <utility>
 
 #include "support/child_process.h"
 
@@ -80,17 +81,24 @@ Corner InsideCorner(const SizeHints& hints, int x, int y, int border) {
   return {x + TestWindowManager::Border, y + TestWindowManager::Border + TestWindowManager::TitleBar};
 }
 
-}  // namespace
-
-std::optional<Rect> WindowInside(std::vector<std::string> search) {
+// The first window that xdotool's `search` finds.
+std::optional<::Window> Found(std::vector<std::string> search) {
   search.insert(search.begin(), {"xdotool", "search"});
   ChildProcess tool(search);
   const std::string found = tool.ReadLine();
   if (tool.Wait() != 0 || found.empty()) return std::nullopt;
+  return std::stoul(found);
+}
+
+}  // namespace
+
+std::optional<Rect> WindowInside(std::vector<std::string> search) {
+  const std::optional<::Window> found = Found(std::move(search));
+  if (!found) return std::nullopt;
   Display* connection = XOpenDisplay(nullptr);
   if (!connection) return std::nullopt;
   StartForgiving();
-  const ::Window window = std::stoul(found);
+  const ::Window window = *found;
   XWindowAttributes attributes{};
   Rect inside;
   ::Window child = 0;
@@ -102,6 +110,28 @@ std::optional<Rect> WindowInside(std::vector<std::string> search) {
   inside.width = attributes.width;
   inside.height = attributes.height;
   return inside;
+}
+
+bool SendFullScreenWish(std::vector<std::string> search, bool add) {
+  const std::optional<::Window> found = Found(std::move(search));
+  if (!found) return false;
+  Display* connection = XOpenDisplay(nullptr);
+  if (!connection) return false;
+  constexpr long RemoveState = 0;
+  constexpr long ByAPlayersTool = 2;
+  XEvent wish{};
+  wish.xclient = {.type = ClientMessage,
+                  .display = connection,
+                  .window = *found,
+                  .message_type = Intern(connection, "_NET_WM_STATE"),
+                  .format = 32};
+  wish.xclient.data.l[0] = add ? AddState : RemoveState;
+  wish.xclient.data.l[1] = static_cast<long>(Intern(connection, "_NET_WM_STATE_FULLSCREEN"));
+  wish.xclient.data.l[3] = ByAPlayersTool;
+  XSendEvent(connection, DefaultRootWindow(connection), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &wish);
+  XCloseDisplay(connection);
+  return true;
 }
 
 TestWindowManager::TestWindowManager(const VirtualDisplay& display, Role role)
@@ -121,19 +151,17 @@ TestWindowManager::TestWindowManager(const VirtualDisplay& display, Role role)
     XChangeProperty(connection, root, Intern(connection, "_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(supported), 2);
     const ::Window own = XCreateSimpleWindow(connection, root, 0, 0, 1, 1, 0, 0, 0);
-    if (role.claim == Claim::Selection) {
-      XSetSelectionOwner(connection, Intern(connection, "WM_S0"), own, CurrentTime);
-    } else {
-      const Atom check = Intern(connection, "_NET_SUPPORTING_WM_CHECK");
-      PutWindow(connection, own, check, own);
-      PutWindow(connection, root, check, own);
-      if (role.claim == Claim::LeftCheck) XDestroyWindow(connection, own);
-    }
+    if (role.claim == Claim::Selection) XSetSelectionOwner(connection, Intern(connection, "WM_S0"), own, CurrentTime);
+    const Atom check = Intern(connection, "_NET_SUPPORTING_WM_CHECK");
+    PutWindow(connection, own, check, own);
+    PutWindow(connection, root, check, own);
+    if (role.claim == Claim::LeftCheck) XDestroyWindow(connection, own);
   }
   XSelectInput(
       connection, root,
       SubstructureNotifyMask | (role.frames ? SubstructureRedirectMask : 0) | (role.tiles ? StructureNotifyMask : 0));
   if (role.frames) TakeOnShownWindows();
+  if (role.CarriesOutFullScreen()) TakeOnFullScreenWindows();
   XSync(connection, False);
   server = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
 }
@@ -170,20 +198,56 @@ std::optional<Rect> TestWindowManager::Frame() {
   return lastFrame;
 }
 
-void TestWindowManager::TakeOnShownWindows() {
+// The windows on the root that show and that a manager may take on.
+std::vector<::Window> TestWindowManager::ShownOnRoot() {
   ::Window top = 0;
   ::Window parent = 0;
   ::Window* children = nullptr;
   unsigned int count = 0;
-  if (!XQueryTree(connection, root, &top, &parent, &children, &count)) return;
+  std::vector<::Window> shown;
+  if (!XQueryTree(connection, root, &top, &parent, &children, &count)) return shown;
   for (unsigned int at = 0; at < count; ++at) {
     XWindowAttributes attributes{};
     if (XGetWindowAttributes(connection, children[at], &attributes) && attributes.map_state == IsViewable &&
         !attributes.override_redirect) {
-      FrameWindow(children[at]);
+      shown.push_back(children[at]);
     }
   }
   if (children) XFree(children);
+  return shown;
+}
+
+void TestWindowManager::TakeOnShownWindows() {
+  for (const ::Window window : ShownOnRoot()) FrameWindow(window);
+}
+
+// Where it is now is all that it knows of where the window was before: the manager that put it into full screen took
+// that with it when it went.
+void TestWindowManager::TakeOnFullScreenWindows() {
+  std::vector<::Window> windows;
+  if (role.frames) {
+    for (const auto& [window, frame] : framed) windows.push_back(window);
+  } else {
+    windows = ShownOnRoot();
+  }
+  for (const ::Window window : windows) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(connection, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &left, &data) !=
+        Success) {
+      continue;
+    }
+    const auto* states = reinterpret_cast<const Atom*>(data);
+    const bool full =
+        type == XA_ATOM && format == 32 && std::find(states, states + count, fullScreen) != states + count;
+    if (data) XFree(data);
+    if (!full) continue;
+    fullScreenFrom[window] = Inside(window);
+    PlaceInside(window, {0, 0, width, height});
+  }
 }
 
 void TestWindowManager::Serve(const std::stop_token& stop) {

@@ -21,22 +21,29 @@ namespace dolgaran {
 // finds none. Xdotool's own geometry of a window in a frame counts its place within the frame twice.
 std::optional<Rect> WindowInside(std::vector<std::string> search);
 
+// Sends a wish to go into full screen or out of it for the first window that xdotool's `search` finds, as the desktop's
+// hints have a program other than the window's own send it: a window manager's key for full screen does so, as does
+// a tool that the player runs. False when it finds no window.
+bool SendFullScreenWish(std::vector<std::string> search, bool add);
+
 // A window manager of the suite's own, in one of the ways that the ones players run meet a window: on a connection
 // and a thread of its own, beside the game on the display. One that makes itself known as a manager carries full
 // screen out when a window wishes for it, and any of them counts such wishes. It goes as a killed manager goes: its
 // connection closes, X destroys its own windows and puts the windows that it framed back on the root, where the
-// manager's marks stay behind.
+// manager's marks stay behind: the check and the list on the root, and the window's state.
 class TestWindowManager {
  public:
   // How a window can tell that a window manager is there.
   enum class Claim {
     Nothing,
-    // It owns the screen's WM_S0 selection and lists full screen among what it supports.
+    // It owns the screen's WM_S0 selection, the root's _NET_SUPPORTING_WM_CHECK names a window of its own that names
+    // itself, and the root lists full screen among what it supports: as managers that keep to both the conventions
+    // and the desktop's hints do.
     Selection,
-    // It owns no selection, but the root's _NET_SUPPORTING_WM_CHECK names a window of its own that names itself, and
-    // the root lists full screen among what it supports.
+    // The same with no selection: as some managers that keep only to the desktop's hints do.
     Check,
-    // The check and the list of a manager that has gone, naming a window that is no more; nobody is there.
+    // The check and the list of a manager that has gone, naming a window that is no more. Nobody is there; or with
+    // `frames`, a manager that knows no hints has started after the one that left them.
     LeftCheck,
   };
 
@@ -65,7 +72,8 @@ class TestWindowManager {
   static constexpr int Border = 2;
   static constexpr int TitleBar = 24;
 
-  // A manager that starts on a display with windows already shown takes them on as a restarted one does.
+  // A manager that starts on a display with windows already shown takes them on as a restarted one does; one that
+  // carries out full screen takes a window whose state says so into its full screen there and then.
   TestWindowManager(const VirtualDisplay& display, Role role);
   ~TestWindowManager();
   TestWindowManager(const TestWindowManager&) = delete;
@@ -87,7 +95,9 @@ class TestWindowManager {
     Rect inside;  // Where the window's inside is on the screen, and its size.
   };
 
+  std::vector<unsigned long> ShownOnRoot();
   void TakeOnShownWindows();
+  void TakeOnFullScreenWindows();
   void Serve(const std::stop_token& stop);
   void Take(const _XEvent& event);
   void TakeStateWish(const _XEvent& event);

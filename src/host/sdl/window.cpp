@@ -7,8 +7,6 @@
 #include <string_view>
 #include <utility>
 
-#include "host/sdl/window_system.h"
-
 namespace dolgaran {
 namespace {
 
@@ -128,6 +126,7 @@ void Window::Settle() {
   // The desktop may have grown meanwhile, as a window manager that sized the window to it knew before the game did.
   if (std::exchange(madeTooLarge, false) && IsLargerThan(Bound())) BringBackWithin();
   if (std::exchange(switchWanted, false)) SwitchFullScreen();
+  if (putBack && !IsFullScreenByWindowSystem(window.get())) PlaceWindow(window.get(), *std::exchange(putBack, {}));
   if (!std::exchange(changed, false) || IsTooLarge()) return;
   LayOut();
   view.Invalidate();
@@ -150,15 +149,18 @@ void Window::Show(const Node& root) {
   expected.pop_front();
 }
 
-// SDL's own switch asks the window manager for full screen and takes the window to have its display's size at once,
-// which only holds if someone carries the switch out: with nobody there SDL and the window system would go on
-// disagreeing about the window's size. So the window then fills its display itself, and F11 again puts it back.
+// F11 goes by the window's state as the window system has it at the press, whoever switched it last. A window manager
+// that fills displays is asked to switch; where nobody is there to carry that out, the window fills its display
+// itself, and F11 again puts it back.
 void Window::SwitchFullScreen() {
   changed = true;
+  putBack.reset();
   if (IsFullScreen()) return LeaveFullScreen();
   const SDL_Rect from = WindowPlace(window.get());
   if (AskWindowManager(window.get()).fillsDisplays) {
-    if (SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) fullScreenFrom = from;
+    fullScreenFrom = from;
+    filledBy = WindowManagerMark(window.get());
+    WishForFullScreen(window.get(), true);
     return;
   }
   SDL_Rect display{};
@@ -168,17 +170,21 @@ void Window::SwitchFullScreen() {
   PlaceWindow(window.get(), display);
 }
 
-// The window manager that filled the display puts the window back as it was, unless it has gone meanwhile: the window
-// then goes back by itself, as from filling its display itself.
+// The window manager that filled the display puts the window back as it was. If it has gone meanwhile, the window goes
+// back by itself, as from filling its display itself; and if another has taken the window on in its full screen since,
+// that one never knew where the window was before, so the window goes back there once it is let out.
 void Window::LeaveFullScreen() {
   changed = true;
-  if (IsFullScreenBySdl()) SDL_SetWindowFullscreen(window.get(), 0);
   const std::optional<SDL_Rect> from = std::exchange(fullScreenFrom, std::nullopt);
+  const WindowManagerMark filler = std::exchange(filledBy, {});
   if (std::exchange(filledItself, false)) {
     PlaceWindow(window.get(), *from);
   } else if (!AskWindowManager(window.get()).fillsDisplays) {
     ForgetFullScreen(window.get());
     if (from) PlaceWindow(window.get(), *from);
+  } else {
+    WishForFullScreen(window.get(), false);
+    if (from && filler.HasGone()) putBack = from;
   }
 }
 
@@ -189,8 +195,8 @@ void Window::BringBackWithin() {
   const SDL_Rect now = WindowPlace(window.get());
   SDL_Rect place{now.x, now.y, windowed.x, windowed.y};
   if (IsFullScreen()) {
-    // SDL sizes no window in full screen.
-    if (IsFullScreenBySdl()) SDL_SetWindowFullscreen(window.get(), 0);
+    // A window manager sizes no window in its full screen.
+    if (IsFullScreenByWindowSystem(window.get())) WishForFullScreen(window.get(), false);
     place = std::exchange(fullScreenFrom, std::nullopt).value_or(place);
     filledItself = false;
   }

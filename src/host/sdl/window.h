@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "host/sdl/render/view_renderer.h"
+#include "host/sdl/window_system.h"
 
 namespace dolgaran {
 
@@ -28,7 +29,7 @@ class Window {
   // Has the picture decoded in one of the next frames, behind the fade, rather than in the middle of a fight.
   void Expect(const Texture& texture) { expected.push_back(texture); }
 
-  bool IsFullScreen() const { return filledItself || IsFullScreenBySdl(); }
+  bool IsFullScreen() const { return filledItself || IsFullScreenByWindowSystem(window.get()); }
   // As the window was last laid out.
   Letterbox Pixels() const { return pixels; }
   float PixelsPerPoint() const { return pixelsPerPoint; }
@@ -41,7 +42,6 @@ class Window {
   bool IsTooLarge() const;
   bool IsLargerThan(SDL_Point bound) const;
   SDL_Point Bound() const;
-  bool IsFullScreenBySdl() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
   void SwitchFullScreen();
   void LeaveFullScreen();
   void BringBackWithin();
@@ -61,6 +61,8 @@ class Window {
   SDL_Point windowed{};       // In points: the window's size when it was last laid out out of full screen.
   std::optional<SDL_Rect> fullScreenFrom;  // Where the window was before it went full screen, while it is.
   bool filledItself = false;               // It fills its display itself, as nobody else would.
+  WindowManagerMark filledBy;              // The window manager that the game last asked for full screen.
+  std::optional<SDL_Rect> putBack;  // Where the window goes once the window manager has taken it out of full screen.
   Letterbox pixels{ScreenWidth, ScreenHeight};
   float pixelsPerPoint = 1;
 };

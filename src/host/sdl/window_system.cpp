@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace dolgaran {
@@ -63,27 +64,35 @@ std::vector<unsigned long> Items(Display* display, ::Window window, Atom propert
   return items;
 }
 
+// The window that a manager which keeps to the desktop's hints names in a property of the root, while the manager is
+// there: the window names itself in turn. A manager that has gone leaves the root's property behind, naming a window
+// that has gone with it; None then.
+::Window LiveCheck(Display* display, ::Window root) {
+  const Atom check = Named(display, "_NET_SUPPORTING_WM_CHECK");
+  if (check == None) return None;
+  const std::vector<unsigned long> named = Items(display, root, check, XA_WINDOW);
+  if (named.size() != 1 || Items(display, named.front(), check, XA_WINDOW) != named) return None;
+  return named.front();
+}
+
 // Managers make themselves known in one of three ways, each gone the moment that the manager's program ends. One that
 // keeps to the conventions owns a selection of its screen, and asking who owns that raises no error. One that keeps to
-// the desktop's hints names a window of its own in a property of the root, and that window names itself in turn; a
-// manager that has gone leaves the root's property behind, naming a window that has gone with it. And every manager,
-// the oldest kinds too, is the one client that may redirect what other clients do with windows on the root.
+// the desktop's hints names a window of its own, as above. And every manager, the oldest kinds too, is the one client
+// that may redirect what other clients do with windows on the root.
 bool HasWindowManager(Display* display, int screen, ::Window root) {
   const std::string selection = "WM_S" + std::to_string(screen);
   if (XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False)) != None) return true;
-  if (const Atom check = Named(display, "_NET_SUPPORTING_WM_CHECK"); check != None) {
-    const std::vector<unsigned long> named = Items(display, root, check, XA_WINDOW);
-    if (named.size() == 1 && Items(display, named.front(), check, XA_WINDOW) == named) return true;
-  }
+  if (LiveCheck(display, root) != None) return true;
   XWindowAttributes attributes{};
   return XGetWindowAttributes(display, root, &attributes) && (attributes.all_event_masks & SubstructureRedirectMask);
 }
 
-// The root window holds the list of what the window manager supports.
+// The root window holds the list of what the window manager supports, which counts only while the manager that wrote
+// it is there: one that has gone leaves it behind, for a manager that may start after it and know nothing of it.
 bool ListsFullScreen(Display* display, ::Window root) {
   const Atom supported = Named(display, "_NET_SUPPORTED");
   const Atom fullScreen = Named(display, "_NET_WM_STATE_FULLSCREEN");
-  if (supported == None || fullScreen == None) return false;
+  if (supported == None || fullScreen == None || LiveCheck(display, root) == None) return false;
   return std::ranges::count(Items(display, root, supported, XA_ATOM), fullScreen) > 0;
 }
 
@@ -194,6 +203,23 @@ int PassOverFocusRefusal(Display* display, XErrorEvent* error) {
   }
   return handedOn ? handedOn(display, error) : 0;
 }
+// The window's state, as its window manager keeps it, and the atom of full screen in it; None for either that nobody
+// has named, when no state holds it.
+struct States {
+  std::vector<unsigned long> held;
+  Atom state = None;
+  Atom fullScreen = None;
+};
+
+States StatesOf(const XWindow& x) {
+  States states{.state = Named(x.display, "_NET_WM_STATE"), .fullScreen = Named(x.display, "_NET_WM_STATE_FULLSCREEN")};
+  if (states.state != None && states.fullScreen != None) {
+    states.held = Items(x.display, x.window, states.state, XA_ATOM);
+  }
+  return states;
+}
+
+bool HoldsFullScreen(const States& states) { return std::ranges::count(states.held, states.fullScreen) > 0; }
 
 }  // namespace
 
@@ -308,16 +334,84 @@ void KeepPlacesAsAsked(SDL_Window* window) {
   XFree(hints);
 }
 
+WindowManagerMark::WindowManagerMark(SDL_Window* window) : window(window) {
+  const std::optional<XWindow> x = OnX(window);
+  if (!x) return;
+  const ::Window check = LiveCheck(x->display, x->attributes.root);
+  if (check == None) return;
+  // It takes no input and never shows, inside a window that never shows either.
+  const ErrorsPassedOver passedOver(x->display);
+  mark = XCreateWindow(x->display, check, 0, 0, 1, 1, 0, 0, InputOnly, CopyFromParent, 0, nullptr);
+}
+
+WindowManagerMark::~WindowManagerMark() {
+  if (!mark) return;
+  const std::optional<XWindow> x = OnX(window);
+  if (!x) return;
+  const ErrorsPassedOver passedOver(x->display);
+  XDestroyWindow(x->display, mark);
+}
+
+WindowManagerMark::WindowManagerMark(WindowManagerMark&& other) noexcept
+    : window(other.window), mark(std::exchange(other.mark, 0)) {}
+
+WindowManagerMark& WindowManagerMark::operator=(WindowManagerMark&& other) noexcept {
+  if (this != &other) {
+    WindowManagerMark gone(std::move(*this));
+    window = other.window;
+    mark = std::exchange(other.mark, 0);
+  }
+  return *this;
+}
+
+bool WindowManagerMark::HasGone() const {
+  if (!mark) return false;
+  const std::optional<XWindow> x = OnX(window);
+  if (!x) return false;
+  XWindowAttributes attributes{};
+  const ErrorsPassedOver passedOver(x->display);
+  return !XGetWindowAttributes(x->display, mark, &attributes);
+}
+
+bool IsFullScreenByWindowSystem(SDL_Window* window) {
+  const std::optional<XWindow> x = OnX(window);
+  if (!x) return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  return HoldsFullScreen(StatesOf(*x));
+}
+
+// SDL's switch does nothing where SDL takes the window to be so already, and SDL never hears of a switch that another
+// program asks for, nor of the window manager's own: its idea would go astray, and with it the switch. So on X the
+// game asks the manager itself and never through SDL, whose idea then never has the window in full screen.
+void WishForFullScreen(SDL_Window* window, bool wanted) {
+  const std::optional<XWindow> x = OnX(window);
+  if (!x) {
+    SDL_SetWindowFullscreen(window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return;
+  }
+  // The window, then whether to remove or add, the states, and who asks: a program for its own window.
+  constexpr long Remove = 0;
+  constexpr long Add = 1;
+  constexpr long ByTheProgram = 1;
+  XEvent wish{};
+  wish.xclient = {.type = ClientMessage,
+                  .display = x->display,
+                  .window = x->window,
+                  .message_type = XInternAtom(x->display, "_NET_WM_STATE", False),
+                  .format = 32};
+  wish.xclient.data.l[0] = wanted ? Add : Remove;
+  wish.xclient.data.l[1] = static_cast<long>(XInternAtom(x->display, "_NET_WM_STATE_FULLSCREEN", False));
+  wish.xclient.data.l[3] = ByTheProgram;
+  XSendEvent(x->display, x->attributes.root, False, SubstructureRedirectMask | SubstructureNotifyMask, &wish);
+  XFlush(x->display);
+}
+
 void ForgetFullScreen(SDL_Window* window) {
   const std::optional<XWindow> x = OnX(window);
   if (!x) return;
-  const Atom state = Named(x->display, "_NET_WM_STATE");
-  const Atom fullScreen = Named(x->display, "_NET_WM_STATE_FULLSCREEN");
-  if (state == None || fullScreen == None) return;
-  std::vector<unsigned long> states = Items(x->display, x->window, state, XA_ATOM);
-  if (std::erase(states, fullScreen) == 0) return;
-  XChangeProperty(x->display, x->window, state, XA_ATOM, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
+  States states = StatesOf(*x);
+  if (std::erase(states.held, states.fullScreen) == 0) return;
+  XChangeProperty(x->display, x->window, states.state, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(states.held.data()), static_cast<int>(states.held.size()));
   XFlush(x->display);
 }
 

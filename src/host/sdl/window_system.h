@@ -14,9 +14,40 @@ struct WindowManager {
 
 // Of the display that `window` is on, or with no window, of the one that windows open on. On X a window manager is
 // there while it owns its screen's WM_S selection, while the desktop's hints name a window of its own, or while it
-// redirects the root's windows, as every manager does; it fills displays when it lists full screen among what it
-// supports. Elsewhere the video driver does both, as far as the game can tell.
+// redirects the root's windows, as every manager does; it fills displays when the desktop's hints name a window of its
+// own and list full screen among what it supports. A manager that has gone leaves that list behind, naming a window
+// that has gone with it, and one that starts after it may know nothing of the hints. Elsewhere the video driver does
+// both, as far as the game can tell.
 WindowManager AskWindowManager(SDL_Window* window = nullptr);
+
+// The window manager that is there as it is made, told apart from any that comes after it, the same program started
+// again too: on X the window system holds a window of the game's own inside the one that names the manager by the
+// desktop's hints, and takes it away with that one when the manager goes. The numbers of windows are no help: a manager
+// started after another, the same program or not, may well give its own window the same number.
+class WindowManagerMark {
+ public:
+  WindowManagerMark() = default;
+  explicit WindowManagerMark(SDL_Window* window);
+  ~WindowManagerMark();
+  WindowManagerMark(WindowManagerMark&& other) noexcept;
+  WindowManagerMark& operator=(WindowManagerMark&& other) noexcept;
+
+  // Whether the manager is known to have gone since: not where there was none to mark, or off X.
+  bool HasGone() const;
+
+ private:
+  SDL_Window* window = nullptr;
+  unsigned long mark = 0;
+};
+
+// Whether the window is in full screen as the window system has it now. On X that is the window's own state, which its
+// window manager keeps, whoever switched it: the game, the manager's own key for it, or another program. Elsewhere it
+// is as SDL last switched it, which is all that the game can know there.
+bool IsFullScreenByWindowSystem(SDL_Window* window);
+
+// Asks the window manager to put the window into full screen or to take it out. On X that is the game's own message,
+// as the desktop's hints have it, whatever SDL takes the window to be. Elsewhere it is SDL's switch.
+void WishForFullScreen(SDL_Window* window, bool wanted);
 
 // Has the window system take a place asked for the window as the place of the window itself, rather than of a frame
 // that a window manager puts around it. Before the window shows, so that the window manager knows it from the start.
