@@ -63,6 +63,12 @@ class SdlInputTest : public testing::Test {
     input.Accept({.key = {.type = SDL_KEYUP, .timestamp = sdlTime, .keysym = {.sym = SDLK_z}}});
     input.Accept({.window = {.type = SDL_WINDOWEVENT, .timestamp = sdlTime, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
   }
+  // At play speed, SDL takes a change in some milliseconds after X saw it; X has been up for some minutes.
+  void TapAtPlaySpeed() {
+    ChangeKey(SDL_KEYDOWN, 1'000, 500'000);
+    ChangeKey(SDL_KEYUP, 1'018, 500'015);
+    EXPECT_EQ(HeldSteps(), 1);
+  }
   // The steps that hold Z and do not yet let go of it, until one does.
   int HeldSteps() {
     int steps = 0;
@@ -120,18 +126,15 @@ TEST_F(SdlInputTest, AKeyPressedDuringAStallIsHeldUntilItsReleaseComesWhateverIt
 // change. A key held for a tenth of a second during a stall, whose press and release SDL takes in at one moment, is
 // then held that long; so is one whose events lag by the stall's length, by X's clock as by SDL's.
 TEST_F(SdlInputTest, AKeyHeldWhollyDuringAStallIsHeldAsLongAsTheWindowSystemTells) {
-  // At play speed, SDL takes a change in some milliseconds after X saw it.
-  ChangeKey(SDL_KEYDOWN, 1'000, 50'000);
-  ChangeKey(SDL_KEYUP, 1'018, 50'015);
-  EXPECT_EQ(HeldSteps(), 1);
+  TapAtPlaySpeed();
   // A stall of half a second, in which Z was held for a tenth of one.
-  ChangeKey(SDL_KEYDOWN, 1'700, 50'100);
-  ChangeKey(SDL_KEYUP, 1'700, 50'200);
+  ChangeKey(SDL_KEYDOWN, 1'700, 500'100);
+  ChangeKey(SDL_KEYUP, 1'700, 500'200);
   EXPECT_EQ(HeldSteps(), 6);
   // Held for longer than the game may wait, in a stall two seconds later: the hold is cut short.
   for (int step = 0; step < 60; ++step) input.TakeSnapshot();
-  ChangeKey(SDL_KEYDOWN, 4'000, 51'000);
-  ChangeKey(SDL_KEYUP, 4'000, 53'000);
+  ChangeKey(SDL_KEYDOWN, 4'000, 501'000);
+  ChangeKey(SDL_KEYUP, 4'000, 503'000);
   EXPECT_EQ(HeldSteps(), 15);
 }
 
@@ -139,35 +142,35 @@ TEST_F(SdlInputTest, AKeyHeldWhollyDuringAStallIsHeldAsLongAsTheWindowSystemTell
 // loss, which after a stall is the stall's end. The window system tells no time for those: the key held through the
 // stall is let go of at once, however long the stall.
 TEST_F(SdlInputTest, AKeyLetGoOfAsTheWindowLosesTheKeyboardIsATapAtMost) {
-  ChangeKey(SDL_KEYDOWN, 1'000, 50'000);
-  ChangeKey(SDL_KEYUP, 1'018, 50'015);
-  EXPECT_EQ(HeldSteps(), 1);
+  TapAtPlaySpeed();
   // Z goes down 0.3 s into a stall of 5 s, and the keyboard goes elsewhere 0.3 s later.
-  ChangeKey(SDL_KEYDOWN, 6'100, 50'400);
+  ChangeKey(SDL_KEYDOWN, 6'100, 500'400);
   LoseFocus(6'100);
   EXPECT_LE(HeldSteps(), 1);
 }
 
 // Another program can send a window key changes with whatever times it likes: those times count for nothing, nor do
 // they move the clock by which later keys are timed.
-TEST_F(SdlInputTest, TimesThatAnotherProgramSendsCountForNothing) {
-  ChangeKey(SDL_KEYDOWN, 1'000, 50'000);
-  ChangeKey(SDL_KEYUP, 1'018, 50'015);
-  EXPECT_EQ(HeldSteps(), 1);
+TEST_F(SdlInputTest, ATimeThatAnotherProgramSendsCountsForNothing) {
+  TapAtPlaySpeed();
   // A release sent with time 0, in a stall of 5 s.
-  ChangeKey(SDL_KEYDOWN, 6'100, 50'400);
+  ChangeKey(SDL_KEYDOWN, 6'100, 500'400);
   ChangeKey(SDL_KEYUP, 6'100, 0, Sent);
   EXPECT_LE(HeldSteps(), 1);
-  // A press sent stamped 20 s back, and its release stamped now.
-  ChangeKey(SDL_KEYDOWN, 7'000, 31'300, Sent);
-  ChangeKey(SDL_KEYUP, 7'001, 51'300, Sent);
+  // With no stall, a press sent stamped 20 s back, and its release stamped now.
+  ChangeKey(SDL_KEYDOWN, 7'000, 481'300, Sent);
+  ChangeKey(SDL_KEYUP, 7'001, 501'300, Sent);
   EXPECT_LE(HeldSteps(), 1);
+}
+
+TEST_F(SdlInputTest, ATimeThatAnotherProgramSendsMovesNoClock) {
+  TapAtPlaySpeed();
   // A key that the game does not use, stamped 50 s ahead; and then the keyboard goes elsewhere in a stall of half a
   // second, with Z held.
-  ChangeKey(SDL_KEYDOWN, 8'000, 102'000, Sent, SDLK_F5);
-  ChangeKey(SDL_KEYUP, 8'001, 102'000, Sent, SDLK_F5);
-  ChangeKey(SDL_KEYDOWN, 9'000, 52'100);
-  LoseFocus(9'500);
+  ChangeKey(SDL_KEYDOWN, 2'000, 551'000, Sent, SDLK_F5);
+  ChangeKey(SDL_KEYUP, 2'001, 551'000, Sent, SDLK_F5);
+  ChangeKey(SDL_KEYDOWN, 3'000, 501'500);
+  LoseFocus(3'000);
   EXPECT_LE(HeldSteps(), 1);
 }
 
