@@ -58,9 +58,9 @@ void InputCollector::Take(KeyChange change) {
   waiting.push_back(change);
   // A press that would come out too late makes room by dropping the oldest tap before it, failing that by cutting short
   // the holds before it, and where even that leaves it late, by dropping the taps that would be as late.
-  for (;;) {
-    if (const std::optional<LateChanges> late = FindLateChanges(false); late && DropOldestTap(late->first)) continue;
-    const std::optional<LateChanges> late = FindLateChanges(true);
+  for (std::optional<LateChanges> late; (late = FindLateChanges(false));) {
+    if (DropOldestTap(late->first)) continue;
+    late = FindLateChanges(true);
     if (!late || !DropOldestTap(late->last + 1)) break;  // Every press before them is of a key still held.
   }
 }
@@ -104,11 +104,14 @@ template <typename Visit>
 void InputCollector::Schedule(int from, bool cutHolds, Visit visit) const {
   // The last step in which each change may come out: by its deadline, and where holds are cut, early enough to leave
   // room for every change after it by theirs. A press needs a quiet step before it.
-  std::vector<int> latest(waiting.size());
-  int room = std::numeric_limits<int>::max();
-  for (std::size_t index = waiting.size(); index-- > 0;) {
-    latest[index] = std::min(waiting[index].deadline, cutHolds ? room : std::numeric_limits<int>::max());
-    room = waiting[index].down ? latest[index] - 2 : latest[index];
+  std::vector<int> latest;
+  if (cutHolds) {
+    latest.resize(waiting.size());
+    int room = std::numeric_limits<int>::max();
+    for (std::size_t index = waiting.size(); index-- > 0;) {
+      latest[index] = std::min(waiting[index].deadline, room);
+      room = waiting[index].down ? latest[index] - 2 : latest[index];
+    }
   }
   std::vector<LateHold> holds = lateHolds;  // And those of the presses walked past.
   int last = lastChangeStep;
@@ -122,7 +125,7 @@ void InputCollector::Schedule(int from, bool cutHolds, Visit visit) const {
       holds.push_back({change.key, change.at, at, true});
     } else if (hold != holds.end()) {
       // In the step of its press at the soonest, and no later than it may.
-      at = std::max(at, std::min(FirstReleaseStep(change, *hold), latest[index]));
+      at = std::max(at, std::min(FirstReleaseStep(change, *hold), cutHolds ? latest[index] : change.deadline));
     }
     last = at;
     if (!visit(change, at)) return;

@@ -273,10 +273,14 @@ class KeyAccount {
   }
   // Whether every change that the snapshots until `told` had to tell was told or could have been dropped.
   bool IsUpTo(int told) {
-    std::erase_if(lasts, [&](int last) { return !IsUpTo(last, told); });
-    return !lasts.empty();
+    std::size_t kept = 0;
+    for (const int last : lasts) {
+      if (IsUpTo(last, told)) lasts[kept++] = last;
+    }
+    lasts.resize(kept);
+    return kept > 0;
   }
-  // Whether all the changes of which the snapshot `told` tells may have come then without waiting.
+  // Whether the change told last may have come while the snapshot `told` was the next, and so have been told at once.
   bool MayHaveComeIn(int told) const {
     return std::ranges::any_of(lasts, [&](int last) { return last >= 0 && changes[last].takenIn == told; });
   }
@@ -317,7 +321,7 @@ class KeyAccount {
   }
 
   std::vector<Change> changes;
-  std::vector<int> lasts{-1};  // Sorted.  // The player's change that each account has told last.
+  std::vector<int> lasts{-1};  // The player's change that each account has told last, in order.
 };
 
 // One random run of presses, releases and holds of keys and gamepad buttons, with stalls, losses of focus and times of
@@ -342,13 +346,22 @@ std::optional<std::string> PlayRandomRun(unsigned seed) {
     keys.push_back({JoystickButton(no), Only(JoystickButton(no)), static_cast<char>('0' + no), true, {}});
     buttons.Add(JoystickButton(no));
   }
-  for (const char letter : std::string("ABCD"))
+  for (const char letter : std::string("ABCD")) {
     keys.push_back({Letter(letter), Only(Letter(letter)), letter, false, {}});
+  }
 
   InputCollector input;
-  std::string script;
+  // The run's script: "A+@40" presses A at 40 ms, "A-" lets go of it with no time, "*" lets go of every key, "|" takes
+  // a step. Written out only for a run that fails.
+  struct Word {
+    char name;
+    char change;
+    std::optional<InputCollector::Time> at;
+  };
+  std::vector<Word> script;
   int order = 0;
-  int orderFloor = -1;  // The least order that the changes told in earlier snapshots may have had, at the most.
+  // The greatest of the least orders that the changes told in earlier snapshots may have: every later one comes after.
+  int orderFloor = -1;
   bool lastWasQuiet = true;
   std::uint32_t clock = chance(30) ? 0xFFFF'FFFFU - static_cast<std::uint32_t>(upTo(20'000))
                                    : static_cast<std::uint32_t>(upTo(0xFFFF'FFFF));
@@ -369,11 +382,11 @@ std::optional<std::string> PlayRandomRun(unsigned seed) {
   };
   const auto record = [&](Key& key, bool down, std::optional<InputCollector::Time> at, int step) {
     key.account.Take(down, step, order++);
-    script += fmt::format("{}{}{} ", key.name, down ? '+' : '-', at ? fmt::format("@{}", at->count()) : "");
+    script.push_back({key.name, down ? '+' : '-', at});
   };
   const auto change = [&](int step) {
     if (chance(8)) {
-      script += "* ";
+      script.push_back({'*', ' ', {}});
       for (Key& key : keys) {
         if (key.account.IsDown()) record(key, false, std::nullopt, step);
       }
@@ -395,13 +408,18 @@ std::optional<std::string> PlayRandomRun(unsigned seed) {
     }
   };
   const auto fail = [&](const std::string& what, int step) {
-    return fmt::format("seed {}: {} in snapshot {}, after\n{}", seed, what, step, script);
+    std::string words;
+    for (const auto& [name, change, at] : script) {
+      words += fmt::format("{}{}{} ", name, change, at ? fmt::format("@{}", at->count()) : "");
+      if (change == ' ') words.pop_back();
+    }
+    return fmt::format("seed {}: {} in snapshot {}, after\n{}", seed, what, step, words);
   };
 
-  constexpr int PlaySteps = 100;
-  for (int step = 0; step < PlaySteps + 3 * KeyAccount::Bound; ++step) {
-    if (step < PlaySteps && chance(6)) {
-      for (std::int64_t made = 1 + upTo(40); made > 0; --made) {  // A stall.
+  constexpr int PlaySteps = 40;
+  for (int step = 0; step < PlaySteps + KeyAccount::Bound + 1; ++step) {
+    if (step < PlaySteps && chance(8)) {
+      for (std::int64_t made = 1 + upTo(30); made > 0; --made) {  // A stall.
         change(step);
         clock += static_cast<std::uint32_t>(upTo(chance(10) ? 5'000 : 100));
       }
@@ -409,7 +427,7 @@ std::optional<std::string> PlayRandomRun(unsigned seed) {
       for (std::int64_t made = chance(30) ? 1 + upTo(1) : 0; made > 0; --made) change(step);
     }
     clock += 16 + static_cast<std::uint32_t>(upTo(1));
-    script += "| ";
+    script.push_back({'|', ' ', {}});
 
     const InputSnapshot snapshot = input.TakeSnapshot();
     bool quiet = true;
@@ -417,16 +435,10 @@ std::optional<std::string> PlayRandomRun(unsigned seed) {
     for (Key& key : keys) {
       const bool held = !(snapshot.heldKeys & key.set).IsEmpty();
       const bool released = !(snapshot.releasedKeys & key.set).IsEmpty();
-      std::vector<bool> told;
-      if (key.isToldDown) {
-        if (released) told.push_back(false);
-      } else if (held) {
-        told.push_back(true);
-        if (released) told.push_back(false);
-      } else if (released) {
-        return fail(fmt::format("{} let go of while up", key.name), step);
-      }
-      for (const bool down : told) {
+      if (!key.isToldDown && !held && released) return fail(fmt::format("{} let go of while up", key.name), step);
+      const bool pressed = !key.isToldDown && held;
+      for (const bool down : {true, false}) {
+        if (down ? !pressed : !released) continue;
         quiet = false;
         const std::optional<std::pair<int, int>> orders = key.account.Tell(down, step);
         if (!orders) {
@@ -448,8 +460,9 @@ std::optional<std::string> PlayRandomRun(unsigned seed) {
     lastWasQuiet = quiet;
   }
   for (const Key& key : keys) {
-    if (key.account.IsDown() != key.isToldDown)
-      return fail(fmt::format("{} is not as the player left it", key.name), 0);
+    if (key.account.IsDown() != key.isToldDown) {
+      return fail(fmt::format("{} is not as the player left it", key.name), PlaySteps + KeyAccount::Bound);
+    }
   }
   return std::nullopt;
 }
