@@ -51,7 +51,7 @@ void InputCollector::HoldKeys(KeySet held, KeySet among, std::optional<Time> at)
 
 void InputCollector::Take(KeyChange change) {
   change.deadline = step + MostWaitingSteps - 1;
-  // A press told at once whose step the game has taken came at play speed, and so does its release.
+  // A press told at once whose step the game has taken came at play speed: its release has no hold to wait out.
   std::erase_if(lateHolds,
                 [&](const LateHold& hold) { return hold.key == change.key && !hold.waited && hold.toldIn < step; });
   if (waiting.empty() && CanTellAtOnce(change)) return Tell(change, false);

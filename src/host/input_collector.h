@@ -23,10 +23,11 @@ namespace dolgaran {
 // The waiting is bounded: a change taken in while the next snapshot is the nth is told by the snapshot n + 15 at the
 // latest, sixteen steps or about a quarter of a second, whatever times the changes carry. That holds for presses,
 // releases and so for the length of holds: a hold that waited is cut short where its release, or a change behind it,
-// would come out later than that. A press beyond the bound makes room by dropping the oldest tap that waits, with its
-// release. The press of a key still held is never dropped: a key held through a stall is held once the game steps
-// again. So the bound gives only where more keys are pressed and held during a stall than sixteen steps have room for
-// with a quiet step before each press: eight, or seven behind a change that the stall's first step tells already.
+// would come out later than that. A press beyond the bound makes room by dropping the oldest tap that waits before it,
+// with its release, and failing that by cutting short the holds before it. The press of a key still held is never
+// dropped: a key held through a stall is held once the game steps again. So the bound gives only where more keys are
+// pressed and held during a stall than sixteen steps have room for with a quiet step before each press: eight, or
+// seven after a change that the step in which the stall ends tells already.
 class InputCollector {
  public:
   // When a change happened, by the machine's clock, which counts milliseconds and may wrap round after 2^32 of them:
@@ -107,7 +108,7 @@ class InputCollector {
     std::size_t last;
   };
   std::optional<LateChanges> FindLateChanges(bool cutHolds) const;
-  // Of the taps whose presses wait before that change.
+  // Drops the oldest of the taps whose presses wait before the change at `before`.
   bool DropOldestTap(std::size_t before);
   Finger* FindFinger(int fingerId);
   void ReportMouse(MouseInput& mouse);
