@@ -119,8 +119,8 @@ TEST(StalledFight, AWalkAfterOrDuringAStallIsAsLongAsItsHold) {
       << "inside a stall";
 }
 
-// However many presses pile up in a stall or in a mash that the game cannot keep up with, a jump comes out within
-// 0.4 s of its press.
+// However many presses pile up in a stall or in a mash that the game cannot keep up with, and however long a key was
+// held inside a stall, a jump comes out within 0.4 s of its press.
 TEST(StalledFight, AJumpComesSoonAfterAStallOrAMash) {
   {
     PacedFight fight;
@@ -128,6 +128,16 @@ TEST(StalledFight, AJumpComesSoonAfterAStallOrAMash) {
     fight.Tap(JumpKey, 850ms);
     fight.PlayUntil([&] { return fight.jumpedAt.has_value(); }, "the jump");
     EXPECT_LE(*fight.jumpedAt - 850ms, 400ms);
+  }
+  {
+    SCOPED_TRACE("after Right held for 1.8 s inside a stall of 2 s");
+    PacedFight fight;
+    fight.Stall(100ms, 2100ms);
+    fight.Change(RightArrow, true, 200ms);
+    fight.Change(RightArrow, false, 2000ms);
+    fight.Tap(JumpKey, 2150ms);
+    fight.PlayUntil([&] { return fight.jumpedAt.has_value(); }, "the jump");
+    EXPECT_LE(*fight.jumpedAt - 2150ms, 400ms);
   }
   for (const milliseconds apart : {30ms, 25ms}) {
     SCOPED_TRACE(testing::Message() << "a press every " << apart.count() << " ms");
