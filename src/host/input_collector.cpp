@@ -3,6 +3,8 @@
 #include <utf8/unchecked.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace dolgaran {
@@ -11,17 +13,22 @@ namespace {
 
 constexpr int StepsPerSecond = 60;  // As the hosts step the game.
 
-// The whole steps nearest to how long a key was held: what the game would have seen of it at play speed.
-int Steps(InputCollector::Time held) {
-  return held.count() <= 0 ? 0 : static_cast<int>((held.count() * StepsPerSecond + 500) / 1000);
+// How long a key was held from its press to its release, by a clock that wraps round after 2^32 milliseconds: half
+// that way round is taken to be forward. A release before its press was held for no time.
+InputCollector::Time Held(InputCollector::Time pressed, InputCollector::Time released) {
+  const auto forward = static_cast<std::uint32_t>(released.count()) - static_cast<std::uint32_t>(pressed.count());
+  return InputCollector::Time(std::max<std::int32_t>(static_cast<std::int32_t>(forward), 0));
 }
+
+// The whole steps nearest to how long a key was held: what the game would have seen of it at play speed.
+int Steps(InputCollector::Time held) { return static_cast<int>((held.count() * StepsPerSecond + 500) / 1000); }
 
 }  // namespace
 
 // No sooner after the step that told the press than the player let go, when both changes tell when they happened.
 int InputCollector::FirstReleaseStep(const KeyChange& release, const LateHold& hold) {
   if (!release.at || !hold.pressedAt) return hold.toldIn;
-  return hold.toldIn + Steps(*release.at - *hold.pressedAt);
+  return hold.toldIn + Steps(Held(*hold.pressedAt, *release.at));
 }
 
 void InputCollector::PressKey(KeyCode key, std::optional<Time> at) {
@@ -43,10 +50,18 @@ void InputCollector::HoldKeys(KeySet held, KeySet among, std::optional<Time> at)
 }
 
 void InputCollector::Take(KeyChange change) {
+  change.deadline = step + MostWaitingSteps - 1;
+  // A press told at once whose step the game has taken came at play speed: its release has no hold to wait out.
+  std::erase_if(lateHolds,
+                [&](const LateHold& hold) { return hold.key == change.key && !hold.waited && hold.toldIn < step; });
   if (waiting.empty() && CanTellAtOnce(change)) return Tell(change, false);
   waiting.push_back(change);
-  while (WaitingPressSteps() > MostWaitingSteps) {
-    if (!DropOldestTap()) break;  // Every press that waits is of a key still held.
+  // A press that would come out too late makes room by dropping the oldest tap before it, failing that by cutting short
+  // the holds before it, and where even that leaves it late, by dropping the taps that would be as late.
+  for (std::optional<LateChanges> late; (late = FindLateChanges(false));) {
+    if (DropOldestTap(late->first)) continue;
+    late = FindLateChanges(true);
+    if (!late || !DropOldestTap(late->last + 1)) break;  // Every press before them is of a key still held.
   }
 }
 
@@ -55,7 +70,7 @@ void InputCollector::Take(KeyChange change) {
 bool InputCollector::CanTellAtOnce(const KeyChange& change) const {
   if (change.down) return lastWaitedStep < step - 1 && !next.releasedKeys.Contains(change.key);
   const auto hold = std::ranges::find(lateHolds, change.key, &LateHold::key);
-  return hold == lateHolds.end() || (!hold->waited && hold->toldIn < step) || FirstReleaseStep(change, *hold) <= step;
+  return hold == lateHolds.end() || FirstReleaseStep(change, *hold) <= step;
 }
 
 void InputCollector::Tell(KeyChange change, bool waited) {
@@ -74,7 +89,7 @@ void InputCollector::Tell(KeyChange change, bool waited) {
 
 void InputCollector::TellWaiting() {
   int due = 0;
-  Schedule(step, [&](const KeyChange&, int at) {
+  Schedule(step, true, [&](const KeyChange&, int at) {
     if (at > step) return false;
     ++due;
     return true;
@@ -86,42 +101,51 @@ void InputCollector::TellWaiting() {
 }
 
 template <typename Visit>
-void InputCollector::Schedule(int from, Visit visit) const {
+void InputCollector::Schedule(int from, bool cutHolds, Visit visit) const {
+  // The last step in which each change may come out: by its deadline, and where holds are cut, early enough to leave
+  // room for every change after it by theirs. A press needs a quiet step before it.
+  std::vector<int> latest;
+  if (cutHolds) {
+    latest.resize(waiting.size());
+    int room = std::numeric_limits<int>::max();
+    for (std::size_t index = waiting.size(); index-- > 0;) {
+      latest[index] = std::min(waiting[index].deadline, room);
+      room = waiting[index].down ? latest[index] - 2 : latest[index];
+    }
+  }
   std::vector<LateHold> holds = lateHolds;  // And those of the presses walked past.
   int last = lastChangeStep;
   int at = from;
-  for (const KeyChange& change : waiting) {
+  for (std::size_t index = 0; index < waiting.size(); ++index) {
+    const KeyChange& change = waiting[index];
     const auto hold = std::ranges::find(holds, change.key, &LateHold::key);
     if (change.down) {
       at = std::max(at, last + 2);  // After a step that tells no change.
       if (hold != holds.end()) holds.erase(hold);
       holds.push_back({change.key, change.at, at, true});
     } else if (hold != holds.end()) {
-      at = std::max(at, FirstReleaseStep(change, *hold));  // In the step of its press at the soonest.
+      // In the step of its press at the soonest, and no later than it may.
+      at = std::max(at, std::min(FirstReleaseStep(change, *hold), cutHolds ? latest[index] : change.deadline));
     }
     last = at;
     if (!visit(change, at)) return;
   }
 }
 
-// From the first press that the game has yet to take, which may be one told into the next snapshot: in a stall that is
-// as late as the rest.
-int InputCollector::WaitingPressSteps() const {
-  std::optional<int> first;
-  if (!next.heldKeys.IsEmpty()) first = step;
-  int last = step;
-  Schedule(step + 1, [&](const KeyChange& change, int at) {
-    if (change.down) {
-      first = first.value_or(at);
-      last = at;
-    }
+// What waits now comes out in the next step at the soonest.
+std::optional<InputCollector::LateChanges> InputCollector::FindLateChanges(bool cutHolds) const {
+  std::optional<LateChanges> late;
+  std::size_t index = 0;
+  Schedule(step + 1, cutHolds, [&](const KeyChange& change, int at) {
+    if (at > change.deadline) late = {late ? late->first : index, index};
+    ++index;
     return true;
   });
-  return first ? last - *first + 2 : 0;
+  return late;
 }
 
-bool InputCollector::DropOldestTap() {
-  for (auto press = waiting.begin(); press != waiting.end(); ++press) {
+bool InputCollector::DropOldestTap(std::size_t before) {
+  for (auto press = waiting.begin(); press != waiting.begin() + static_cast<std::ptrdiff_t>(before); ++press) {
     if (!press->down) continue;
     const KeyCode key = press->key;
     // A key's changes take turns, so the first of its changes after its press is its release.
@@ -177,8 +201,8 @@ void InputCollector::Backspace() {
   typed.erase(last, typed.end());
 }
 
-void InputCollector::ReleaseAll(std::optional<Time> at) {
-  HoldKeys({}, keysPressed, at);
+void InputCollector::ReleaseAll() {
+  HoldKeys({}, keysPressed);
   SetAxes(0, 0);
   ReleaseMouse();
   for (Finger& finger : fingers) finger.ending = finger.ending.value_or(TouchPhase::Canceled);

@@ -20,13 +20,20 @@ namespace dolgaran {
 // no sooner after its press than the player let go, where the machine tells when the changes happened. Keys pressed
 // together at play speed still come together.
 //
-// The waiting is bounded by time, so that once the machine steps again no press comes out much more than a quarter of
-// a second late. A press beyond that makes room by dropping the oldest tap that waits, with its release. The press of
-// a key still held is never dropped: a key held through a stall is held once the game steps again.
+// The waiting is bounded: a change taken in while the next snapshot is the nth is told by the snapshot n + 15 at the
+// latest, sixteen steps or about a quarter of a second, whatever times the changes carry. That holds for presses,
+// releases and so for the length of holds: a hold that waited is cut short where its release, or a change behind it,
+// would come out later than that. A press beyond the bound makes room by dropping the oldest tap that waits before it,
+// with its release, and failing that by cutting short the holds before it. The press of a key still held is never
+// dropped: a key held through a stall is held once the game steps again. So the bound gives only where more keys are
+// pressed and held during a stall than sixteen steps have room for with a quiet step before each press: eight, or
+// seven after a change that the step in which the stall ends tells already.
 class InputCollector {
  public:
-  // When a change happened, by the machine's clock. A script may leave it out: the key is then held for as long as it
-  // takes to tell its press, and no longer.
+  // When a change happened, by the machine's clock, which counts milliseconds and may wrap round after 2^32 of them:
+  // only the time between a key's press and its release counts, and only as far as the bound allows. A script may
+  // leave it out, and so must a machine that cannot tell: the key is then held for as long as it takes to tell its
+  // press, and no longer.
   using Time = std::chrono::milliseconds;
 
   void PressKey(KeyCode key, std::optional<Time> at = std::nullopt);
@@ -50,8 +57,9 @@ class InputCollector {
   void Backspace();
   void FinishTyping() { next.text.done = true; }
 
-  // Lets go of every key, axis and button, and cancels every touch.
-  void ReleaseAll(std::optional<Time> at = std::nullopt);
+  // Lets go of every key, axis and button, and cancels every touch, at once: a key held is held no longer than it takes
+  // to tell its press.
+  void ReleaseAll();
 
   InputSnapshot TakeSnapshot();
 
@@ -68,18 +76,18 @@ class InputCollector {
     KeyCode key;
     bool down;
     std::optional<Time> at;
+    int deadline = 0;  // The last step that may tell it.
   };
-  // A key whose press has been told: its release is told no sooner after that step than the player let go. That
-  // counts for a press that waited, and for one told at once only while its step has yet to be taken: a stall that
-  // takes in a press and its release together must not make a tap of a hold.
+  // A key whose press has been told: its release is told no sooner after that step than the player let go, within the
+  // bound. That counts for a press that waited, and for one told at once only while its step has yet to be taken: a
+  // stall that takes in a press and its release together must not make a tap of a hold.
   struct LateHold {
     KeyCode key;
     std::optional<Time> pressedAt;
     int toldIn;  // The step.
     bool waited;
   };
-  // So many steps the presses that the game has yet to take may need to come out, from the first to the quiet step
-  // after the last: eight taps shorter than a step, or fewer that were held for longer.
+  // So many steps, from the one that the game takes next when a change comes, may pass before the change is told.
   static constexpr int MostWaitingSteps = 16;
 
   // Into the next snapshot, unless it must wait for a later one.
@@ -89,12 +97,19 @@ class InputCollector {
   static int FirstReleaseStep(const KeyChange& release, const LateHold& hold);
   // Tells what may come out in the step that has just begun.
   void TellWaiting();
-  // Walks the waiting changes in order with the first step, from `from` on, in which each can be told, until `visit`
-  // returns false.
+  // Walks the waiting changes in order with the step, from `from` on, in which each is to be told, until `visit`
+  // returns false. A hold that waited lasts as long as the player held it and no later than its deadline, and with
+  // `cutHolds` no later than leaves room for the changes after it.
   template <typename Visit>
-  void Schedule(int from, Visit visit) const;
-  int WaitingPressSteps() const;
-  bool DropOldestTap();
+  void Schedule(int from, bool cutHolds, Visit visit) const;
+  // The first and the last of the waiting changes that would come out after their deadlines, if any.
+  struct LateChanges {
+    std::size_t first;
+    std::size_t last;
+  };
+  std::optional<LateChanges> FindLateChanges(bool cutHolds) const;
+  // Drops the oldest of the taps whose presses wait before the change at `before`.
+  bool DropOldestTap(std::size_t before);
   Finger* FindFinger(int fingerId);
   void ReportMouse(MouseInput& mouse);
   void ReportTouches(std::vector<TouchInput>& touches);

@@ -1,10 +1,18 @@
 #include "host/input_collector.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dolgaran {
@@ -60,7 +68,7 @@ std::vector<Keys> Play(InputCollector& input, const std::string& script, std::si
       continue;
     }
     std::optional<InputCollector::Time> at;
-    if (word.size() > 3) at = InputCollector::Time(std::stoi(word.substr(3)));
+    if (word.size() > 3) at = InputCollector::Time(std::stoll(word.substr(3)));
     word[1] == '+' ? input.PressKey(Letter(word[0]), at) : input.ReleaseKey(Letter(word[0]), at);
   }
   while (told.size() < steps) told.push_back(Step(input));
@@ -168,6 +176,31 @@ TEST(InputCollector, TheWaitingIsBoundedByTimeButAHeldKeyIsNeverDropped) {
   });
 }
 
+std::vector<std::string> Times(const std::string& step, int times) { return std::vector<std::string>(times, step); }
+
+std::vector<std::string> operator+(std::vector<std::string> steps, const std::vector<std::string>& more) {
+  steps.insert(steps.end(), more.begin(), more.end());
+  return steps;
+}
+
+// The bound holds for everything that waits, releases too: a hold that waited lasts as long as the player held it only
+// as far as the bound allows, so that no key acts for a stall's length and nothing behind it waits for that long.
+TEST(InputCollector, AHoldThatWaitedIsCutShortByTheBound) {
+  ExpectSteps({
+      Case{"held for 1.8 s in a stall", "A+@0 A-@1800", Times("A", 15) + std::vector<std::string>{"-A", ""}},
+      Case{"and a tap just after it, in the same stall: the hold makes room for it", "A+@0 A-@1800 B+@1900 B-@1950",
+           Times("A", 13) + std::vector<std::string>{"-A", "", "B~", ""}},
+      Case{"and a tap a fifth of a second after the stall, which keeps its hold",
+           "A+@0 A-@1800 " + Repeat("|", 12) + "B+@2000 B-@2050 |",
+           Times("A", 15) + std::vector<std::string>{"-A", "", "B", "B", "B", "-B", ""}},
+      Case{"a release stamped long after its press", "A+@0 A-@100000000",
+           Times("A", 15) + std::vector<std::string>{"-A"}},
+      Case{"times that wrap round between the press and the release", "A+@4294967200 A-@40",
+           Times("A", 8) + std::vector<std::string>{"-A", ""}},
+      Case{"a release stamped before its press", "A+@500 A-@100", {"A~", ""}},
+  });
+}
+
 // A flood of presses keeps no more waiting than that. It drops the oldest presses whole, so that the last ones count:
 // no key is left held, and no release comes without its press.
 TEST(InputCollector, AFloodOfPressesDropsTheOldestAndLeavesNoKeyHeld) {
@@ -204,6 +237,248 @@ TEST(InputCollector, GamepadButtonsWaitAlikeAndReleaseAllLetsGoOfWaitingPresses)
   EXPECT_EQ(last.held, Parse("A").held);
   EXPECT_EQ(last.released, buttonSet | Parse("-A").released);
   EXPECT_EQ(Step(input), Keys{});
+}
+
+KeySet Only(KeyCode key) {
+  KeySet set;
+  set.Add(key);
+  return set;
+}
+
+// What the snapshots tell of one key, checked against the player's changes of it as the collector took them in. The
+// collector may drop taps that wait, a press with its release, and tells the rest in order, each within sixteen steps
+// of the step it came in; which taps went it does not say, so every account of them that fits so far is kept.
+class KeyAccount {
+ public:
+  static constexpr int Bound = 16;
+
+  void Take(bool down, int step, int order) { changes.push_back({down, step, order}); }
+  bool IsDown() const { return !changes.empty() && changes.back().down; }
+
+  // A change told in snapshot `told`: the least and the greatest order among the player's changes that it may be, or
+  // nothing where it can be none of them.
+  std::optional<std::pair<int, int>> Tell(bool down, int told) {
+    std::vector<int> next;
+    for (const int last : lasts) {
+      ForEachNext(last, told, [&](int index) {
+        const Change& change = changes[index];
+        if (change.down == down && change.takenIn <= told && told < change.takenIn + Bound) next.push_back(index);
+      });
+    }
+    std::ranges::sort(next);
+    next.erase(std::unique(next.begin(), next.end()), next.end());
+    lasts = std::move(next);
+    if (lasts.empty()) return std::nullopt;
+    return std::pair(changes[lasts.front()].order, changes[lasts.back()].order);
+  }
+  // Whether every change that the snapshots until `told` had to tell was told or could have been dropped.
+  bool IsUpTo(int told) {
+    std::size_t kept = 0;
+    for (const int last : lasts) {
+      if (IsUpTo(last, told)) lasts[kept++] = last;
+    }
+    lasts.resize(kept);
+    return kept > 0;
+  }
+  // Whether the change told last may have come while the snapshot `told` was the next, and so have been told at once.
+  bool MayHaveComeIn(int told) const {
+    return std::ranges::any_of(lasts, [&](int last) { return last >= 0 && changes[last].takenIn == told; });
+  }
+
+ private:
+  struct Change {
+    bool down;
+    int takenIn;  // The number of the next snapshot when it came.
+    int order;    // Among every key's changes.
+  };
+
+  // Each change that may be told after `last`: the next, or, after a release, a later one where the taps between may
+  // have been dropped, their releases having come.
+  template <typename Visit>
+  void ForEachNext(int last, int told, Visit visit) const {
+    const int count = static_cast<int>(changes.size());
+    int index = last + 1;
+    if (last >= 0 && changes[last].down) {
+      if (index < count) visit(index);
+      return;
+    }
+    for (; index < count; index += 2) {
+      visit(index);
+      if (!IsTap(index, told)) return;
+    }
+  }
+  bool IsTap(int index, int told) const {
+    return changes[index].down && index + 1 < static_cast<int>(changes.size()) && changes[index + 1].takenIn <= told;
+  }
+  bool IsUpTo(int last, int told) const {
+    const int count = static_cast<int>(changes.size());
+    int index = last + 1;
+    if (last >= 0 && changes[last].down) return index >= count || told < changes[index].takenIn + Bound - 1;
+    for (; index < count && changes[index].takenIn + Bound - 1 <= told; index += 2) {
+      if (!IsTap(index, told)) return false;
+    }
+    return true;
+  }
+
+  std::vector<Change> changes;
+  std::vector<int> lasts{-1};  // The player's change that each account has told last, in order.
+};
+
+// One random run of presses, releases and holds of keys and gamepad buttons, with stalls, losses of focus and times of
+// every kind, checked snapshot by snapshot. Gives what went wrong, with the run's script, or nothing.
+std::optional<std::string> PlayRandomRun(unsigned seed) {
+  std::mt19937 random(seed);
+  const auto chance = [&](int percent) { return std::uniform_int_distribution(0, 99)(random) < percent; };
+  const auto upTo = [&](std::int64_t most) { return std::uniform_int_distribution<std::int64_t>(0, most)(random); };
+  // Seven keys and buttons, so that the presses of all of them held at once always fit in the bound; in the order in
+  // which letting go of every key lets go of them.
+  struct Key {
+    KeyCode code;
+    KeySet set;
+    char name;
+    bool isButton;
+    KeyAccount account;
+    bool isToldDown = false;
+  };
+  std::vector<Key> keys;
+  KeySet buttons;
+  for (int no = 0; no < 3; ++no) {
+    keys.push_back({JoystickButton(no), Only(JoystickButton(no)), static_cast<char>('0' + no), true, {}});
+    buttons.Add(JoystickButton(no));
+  }
+  for (const char letter : std::string("ABCD")) {
+    keys.push_back({Letter(letter), Only(Letter(letter)), letter, false, {}});
+  }
+
+  InputCollector input;
+  // The run's script: "A+@40" presses A at 40 ms, "A-" lets go of it with no time, "*" lets go of every key, "|" takes
+  // a step. Written out only for a run that fails.
+  struct Word {
+    char name;
+    char change;
+    std::optional<InputCollector::Time> at;
+  };
+  std::vector<Word> script;
+  int order = 0;
+  // The greatest of the least orders that the changes told in earlier snapshots may have: every later one comes after.
+  int orderFloor = -1;
+  bool lastWasQuiet = true;
+  std::uint32_t clock = chance(30) ? 0xFFFF'FFFFU - static_cast<std::uint32_t>(upTo(20'000))
+                                   : static_cast<std::uint32_t>(upTo(0xFFFF'FFFF));
+  std::optional<InputCollector::Time> lastTime;
+
+  const auto timeNow = [&]() -> std::optional<InputCollector::Time> {
+    const std::int64_t now = clock;
+    switch (upTo(9)) {
+      case 0:
+      case 1: return std::nullopt;
+      case 2: return lastTime;
+      case 3: return InputCollector::Time(now - upTo(5'000));
+      case 4: return InputCollector::Time(now + upTo(0x7FFF'FFFF));
+      case 5: return InputCollector::Time(now - upTo(0x7FFF'FFFF));
+      case 6: return InputCollector::Time(now + 0x1'0000'0000);
+      default: return InputCollector::Time(now);
+    }
+  };
+  const auto record = [&](Key& key, bool down, std::optional<InputCollector::Time> at, int step) {
+    key.account.Take(down, step, order++);
+    script.push_back({key.name, down ? '+' : '-', at});
+  };
+  const auto change = [&](int step) {
+    if (chance(8)) {
+      script.push_back({'*', ' ', {}});
+      for (Key& key : keys) {
+        if (key.account.IsDown()) record(key, false, std::nullopt, step);
+      }
+      input.ReleaseAll();
+      return;
+    }
+    Key& key = keys[upTo(static_cast<std::int64_t>(keys.size()) - 1)];
+    const bool down = !key.account.IsDown();
+    lastTime = timeNow();
+    record(key, down, lastTime, step);
+    if (key.isButton) {
+      KeySet held;
+      for (const Key& button : keys) {
+        if (button.isButton && button.account.IsDown()) held = held | button.set;
+      }
+      input.HoldKeys(held, buttons, lastTime);
+    } else {
+      down ? input.PressKey(key.code, lastTime) : input.ReleaseKey(key.code, lastTime);
+    }
+  };
+  const auto fail = [&](const std::string& what, int step) {
+    std::string words;
+    for (const auto& [name, change, at] : script) {
+      words += fmt::format("{}{}{} ", name, change, at ? fmt::format("@{}", at->count()) : "");
+      if (change == ' ') words.pop_back();
+    }
+    return fmt::format("seed {}: {} in snapshot {}, after\n{}", seed, what, step, words);
+  };
+
+  constexpr int PlaySteps = 40;
+  for (int step = 0; step < PlaySteps + KeyAccount::Bound + 1; ++step) {
+    if (step < PlaySteps && chance(8)) {
+      for (std::int64_t made = 1 + upTo(30); made > 0; --made) {  // A stall.
+        change(step);
+        clock += static_cast<std::uint32_t>(upTo(chance(10) ? 5'000 : 100));
+      }
+    } else if (step < PlaySteps) {
+      for (std::int64_t made = chance(30) ? 1 + upTo(1) : 0; made > 0; --made) change(step);
+    }
+    clock += 16 + static_cast<std::uint32_t>(upTo(1));
+    script.push_back({'|', ' ', {}});
+
+    const InputSnapshot snapshot = input.TakeSnapshot();
+    bool quiet = true;
+    int least = std::numeric_limits<int>::max();
+    for (Key& key : keys) {
+      const bool held = !(snapshot.heldKeys & key.set).IsEmpty();
+      const bool released = !(snapshot.releasedKeys & key.set).IsEmpty();
+      if (!key.isToldDown && !held && released) return fail(fmt::format("{} let go of while up", key.name), step);
+      const bool pressed = !key.isToldDown && held;
+      for (const bool down : {true, false}) {
+        if (down ? !pressed : !released) continue;
+        quiet = false;
+        const std::optional<std::pair<int, int>> orders = key.account.Tell(down, step);
+        if (!orders) {
+          return fail(fmt::format("{} {} later than the bound or out of turn", key.name, down ? "pressed" : "let go"),
+                      step);
+        }
+        if (orders->second <= orderFloor) {
+          return fail(fmt::format("{} told before a change that came earlier", key.name), step);
+        }
+        least = std::min(least, orders->first);
+        if (down && !lastWasQuiet && !key.account.MayHaveComeIn(step)) {
+          return fail(fmt::format("{} pressed after a waiting change with no quiet step", key.name), step);
+        }
+      }
+      key.isToldDown = held && !released;
+      if (!key.account.IsUpTo(step)) return fail(fmt::format("{} is not told within the bound", key.name), step);
+    }
+    if (least != std::numeric_limits<int>::max()) orderFloor = std::max(orderFloor, least);
+    lastWasQuiet = quiet;
+  }
+  for (const Key& key : keys) {
+    if (key.account.IsDown() != key.isToldDown) {
+      return fail(fmt::format("{} is not as the player left it", key.name), PlaySteps + KeyAccount::Bound);
+    }
+  }
+  return std::nullopt;
+}
+
+// Thousands of random runs, each checked against what must hold of any: nothing comes out later than the bound after it
+// came, so no key acts for longer than that after the player let go of it or the window lost the keyboard; a key that
+// the player still holds is held; and presses come out in turn, each one that waited after a quiet step. A run that
+// fails is printed with its seed and its script.
+TEST(InputCollector, RandomRunsKeepTheBoundTheOrderAndTheHeldKeys) {
+  int failed = 0;
+  for (unsigned seed = 1; seed <= 2000 && failed < 3; ++seed) {
+    if (const std::optional<std::string> fault = PlayRandomRun(seed)) {
+      ADD_FAILURE() << *fault;
+      ++failed;
+    }
+  }
 }
 
 }  // namespace

@@ -42,6 +42,44 @@ class SdlInputTest : public testing::Test {
   }
   static void LoseFocus() { Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}}); }
 
+  // A change of a key as SDL passes it on: the window system's message of it, the window system's own or one that
+  // another program sent, and then SDL's event, stamped as SDL took it in.
+  static constexpr bool Sent = true;
+  void ChangeKey(Uint32 type, Uint32 sdlTime, unsigned long xTime, bool sent = false, SDL_Keycode key = SDLK_z) {
+    SDL_SysWMmsg message{};
+    message.subsystem = SDL_SYSWM_X11;
+    message.msg.x11.event.xkey = {
+        .type = type == SDL_KEYDOWN ? KeyPress : KeyRelease, .send_event = sent, .time = xTime};
+    input.Accept({.syswm = {.type = SDL_SYSWMEVENT, .timestamp = sdlTime, .msg = &message}});
+    input.Accept({.key = {.type = type, .timestamp = sdlTime, .keysym = {.sym = key}}});
+  }
+  // As SDL tells it when the window loses the keyboard with Z held: the window system's message, SDL's own release of
+  // Z, and then the loss.
+  void LoseFocus(Uint32 sdlTime) {
+    SDL_SysWMmsg message{};
+    message.subsystem = SDL_SYSWM_X11;
+    message.msg.x11.event.xfocus = {.type = FocusOut};
+    input.Accept({.syswm = {.type = SDL_SYSWMEVENT, .timestamp = sdlTime, .msg = &message}});
+    input.Accept({.key = {.type = SDL_KEYUP, .timestamp = sdlTime, .keysym = {.sym = SDLK_z}}});
+    input.Accept({.window = {.type = SDL_WINDOWEVENT, .timestamp = sdlTime, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+  }
+  // At play speed, SDL takes a change in some milliseconds after X saw it; X has been up for some minutes.
+  void TapAtPlaySpeed() {
+    ChangeKey(SDL_KEYDOWN, 1'000, 500'000);
+    ChangeKey(SDL_KEYUP, 1'018, 500'015);
+    EXPECT_EQ(HeldSteps(), 1);
+  }
+  // The steps that hold Z and do not yet let go of it, until one does.
+  int HeldSteps() {
+    int steps = 0;
+    for (int step = 0; step < 60; ++step) {
+      const InputSnapshot snapshot = input.TakeSnapshot();
+      steps += snapshot.heldKeys.Contains(KeyCode::Z) && !snapshot.releasedKeys.Contains(KeyCode::Z);
+      if (snapshot.releasedKeys.Contains(KeyCode::Z)) break;
+    }
+    return steps;
+  }
+
   bool hinted = SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   Subsystem video{SDL_INIT_VIDEO};
   SdlInput input;
@@ -67,9 +105,10 @@ TEST_F(SdlInputTest, AKeyIsHeldUntilItsOneReleaseHoweverShortThePress) {
   EXPECT_TRUE(snapshot.heldKeys.IsEmpty() && snapshot.releasedKeys.Contains(KeyCode::Z) && snapshot.backKey);
 }
 
-// SDL stamps an event when it takes it in, so these come straight to the input with the stamps a stall leaves: all the
-// events made meanwhile at once, and the next as it comes.
-TEST_F(SdlInputTest, AKeyPressedDuringAStallIsHeldForAsLongAsItsEventsTell) {
+// SDL stamps an event when it takes it in, so after a stall every event made meanwhile comes with one stamp, and the
+// next as it comes: those stamps say nothing of when a key changed. The presses that piled up come out in turn, and the
+// last is held from its step until its release comes.
+TEST_F(SdlInputTest, AKeyPressedDuringAStallIsHeldUntilItsReleaseComesWhateverItsStamps) {
   const auto accept = [this](Uint32 type, Uint32 milliseconds) {
     input.Accept({.key = {.type = type, .timestamp = milliseconds, .keysym = {.sym = SDLK_z}}});
   };
@@ -78,44 +117,61 @@ TEST_F(SdlInputTest, AKeyPressedDuringAStallIsHeldForAsLongAsItsEventsTell) {
   accept(SDL_KEYDOWN, 1000);
   EXPECT_TRUE(input.TakeSnapshot().releasedKeys.Contains(KeyCode::Z));
   EXPECT_FALSE(input.TakeSnapshot().heldKeys.Contains(KeyCode::Z));
-
-  int heldSteps = 0;
-  for (; !input.TakeSnapshot().releasedKeys.Contains(KeyCode::Z); ++heldSteps) {
-    if (heldSteps == 1) accept(SDL_KEYUP, 1100);
-    ASSERT_LT(heldSteps, 60);
-  }
-  EXPECT_EQ(heldSteps, 6);
+  EXPECT_TRUE(input.TakeSnapshot().heldKeys.Contains(KeyCode::Z));
+  accept(SDL_KEYUP, 1100);
+  EXPECT_TRUE(input.TakeSnapshot().releasedKeys.Contains(KeyCode::Z));
 }
 
 // X tells when each key changed, by a clock of its own, in a message that SDL passes on just before its event of the
 // change. A key held for a tenth of a second during a stall, whose press and release SDL takes in at one moment, is
 // then held that long; so is one whose events lag by the stall's length, by X's clock as by SDL's.
 TEST_F(SdlInputTest, AKeyHeldWhollyDuringAStallIsHeldAsLongAsTheWindowSystemTells) {
-  const auto accept = [this](Uint32 type, Uint32 sdlTime, unsigned long xTime) {
-    SDL_SysWMmsg message{};
-    message.subsystem = SDL_SYSWM_X11;
-    message.msg.x11.event.xkey = {.type = type == SDL_KEYDOWN ? KeyPress : KeyRelease, .time = xTime};
-    input.Accept({.syswm = {.type = SDL_SYSWMEVENT, .timestamp = sdlTime, .msg = &message}});
-    input.Accept({.key = {.type = type, .timestamp = sdlTime, .keysym = {.sym = SDLK_z}}});
-  };
-  // The steps that hold Z and do not yet let go of it.
-  const auto heldSteps = [this] {
-    int steps = 0;
-    for (int step = 0; step < 60; ++step) {
-      const InputSnapshot snapshot = input.TakeSnapshot();
-      if (snapshot.releasedKeys.Contains(KeyCode::Z)) break;
-      steps += snapshot.heldKeys.Contains(KeyCode::Z);
-    }
-    return steps;
-  };
-  // At play speed, SDL takes a change in some milliseconds after X saw it.
-  accept(SDL_KEYDOWN, 1'000, 50'000);
-  accept(SDL_KEYUP, 1'018, 50'015);
-  EXPECT_EQ(heldSteps(), 1);
+  TapAtPlaySpeed();
   // A stall of half a second, in which Z was held for a tenth of one.
-  accept(SDL_KEYDOWN, 1'700, 50'100);
-  accept(SDL_KEYUP, 1'700, 50'200);
-  EXPECT_EQ(heldSteps(), 6);
+  ChangeKey(SDL_KEYDOWN, 1'700, 500'100);
+  ChangeKey(SDL_KEYUP, 1'700, 500'200);
+  EXPECT_EQ(HeldSteps(), 6);
+  // Held for longer than the game may wait, in a stall two seconds later: the hold is cut short.
+  for (int step = 0; step < 60; ++step) input.TakeSnapshot();
+  ChangeKey(SDL_KEYDOWN, 4'000, 501'000);
+  ChangeKey(SDL_KEYUP, 4'000, 503'000);
+  EXPECT_EQ(HeldSteps(), 15);
+}
+
+// When the window loses the keyboard, SDL lets go of the keys held with events of its own, stamped as it takes in the
+// loss, which after a stall is the stall's end. The window system tells no time for those: the key held through the
+// stall is let go of at once, however long the stall.
+TEST_F(SdlInputTest, AKeyLetGoOfAsTheWindowLosesTheKeyboardIsATapAtMost) {
+  TapAtPlaySpeed();
+  // Z goes down 0.3 s into a stall of 5 s, and the keyboard goes elsewhere 0.3 s later.
+  ChangeKey(SDL_KEYDOWN, 6'100, 500'400);
+  LoseFocus(6'100);
+  EXPECT_LE(HeldSteps(), 1);
+}
+
+// Another program can send a window key changes with whatever times it likes: those times count for nothing, nor do
+// they move the clock by which later keys are timed.
+TEST_F(SdlInputTest, ATimeThatAnotherProgramSendsCountsForNothing) {
+  TapAtPlaySpeed();
+  // A release sent with time 0, in a stall of 5 s.
+  ChangeKey(SDL_KEYDOWN, 6'100, 500'400);
+  ChangeKey(SDL_KEYUP, 6'100, 0, Sent);
+  EXPECT_LE(HeldSteps(), 1);
+  // With no stall, a press sent stamped 20 s back, and its release stamped now.
+  ChangeKey(SDL_KEYDOWN, 7'000, 481'300, Sent);
+  ChangeKey(SDL_KEYUP, 7'001, 501'300, Sent);
+  EXPECT_LE(HeldSteps(), 1);
+}
+
+TEST_F(SdlInputTest, ATimeThatAnotherProgramSendsMovesNoClock) {
+  TapAtPlaySpeed();
+  // A key that the game does not use, stamped 50 s ahead; and then the keyboard goes elsewhere in a stall of half a
+  // second, with Z held.
+  ChangeKey(SDL_KEYDOWN, 2'000, 551'000, Sent, SDLK_F5);
+  ChangeKey(SDL_KEYUP, 2'001, 551'000, Sent, SDLK_F5);
+  ChangeKey(SDL_KEYDOWN, 3'000, 501'500);
+  LoseFocus(3'000);
+  EXPECT_LE(HeldSteps(), 1);
 }
 
 TEST_F(SdlInputTest, TouchesGoThroughTheirPhasesInViewCoordinatesAndAreNeverAlsoClicks) {

@@ -20,8 +20,10 @@ class StalledTitle : public MenuPlayer {
   StalledTitle() {
     OpenTitleMenu();
     Choose(LeftArrow);
-    cursorRow = CursorRow();
+    cursorRow = startRow = CursorRow();
   }
+
+  bool IsWhereItBegan() const { return CursorRow() == startRow; }
 
   // Presses and lets go of the key that many times while the game takes no step.
   void TapDuringStall(KeyCode key, int taps) {
@@ -57,6 +59,7 @@ class StalledTitle : public MenuPlayer {
   }
 
   std::optional<float> cursorRow;
+  std::optional<float> startRow;
 };
 
 TEST(StalledPresses, EachOfTheLastPressesMadeDuringAStallMovesTheCursorAndSoDoesTheNextOne) {
@@ -112,6 +115,30 @@ TEST(StalledPresses, AKeyHeldThroughAStallRepeats) {
   const int released = game.moves;
   game.Step(120);
   EXPECT_EQ(game.moves, released);
+}
+
+// A key held inside a stall, as the window system tells its times, is held no longer than the quarter of a second that
+// the game waits at most, which is shorter than the key repeat delay: Down moves the cursor once, and Up, tapped a
+// fifth of a second after the stall, moves it back within 0.4 s.
+TEST(StalledPresses, AKeyHeldInsideAStallIsCutShortAndWhatComesAfterItIsNotHeldBack) {
+  using Time = InputCollector::Time;
+  for (const Time held : {Time(1'800), Time(28'000)}) {
+    SCOPED_TRACE(testing::Message() << "held for " << held.count() << " ms");
+    StalledTitle game;
+    game.input.PressKey(DownArrow, Time(100));
+    game.input.ReleaseKey(DownArrow, Time(100) + held);
+    game.Step(12);
+    const int downs = game.moves;
+    game.input.PressKey(UpArrow, held + Time(400));
+    game.input.ReleaseKey(UpArrow, held + Time(450));
+    int steps = 0;
+    for (; game.moves == downs && steps < 60; ++steps) game.Step();
+    EXPECT_EQ(downs, 1);
+    EXPECT_LE(steps, 24) << "steps from the tap of Up to its move";
+    game.Step(60);
+    EXPECT_EQ(game.moves, 2) << "the cursor moved on by itself";
+    EXPECT_TRUE(game.IsWhereItBegan());
+  }
 }
 
 }  // namespace

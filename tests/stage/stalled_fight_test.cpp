@@ -18,9 +18,10 @@ using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 using enum KeyCode;
 
-// A stage 1 fight stepped as the desktop host steps it. Each frame takes in the key changes made since the last and
-// stamps them with its own time, as SDL does, then runs the steps that the pacer finds due: three at most after a
-// stall, in which no frame runs at all. Q and W do nothing in a fight, so they only fill the queue.
+// A stage 1 fight stepped as the desktop host steps it. Each frame takes in the key changes made since the last, with
+// the times at which the player made them, as the window system tells them, then runs the steps that the pacer finds
+// due: three at most after a stall, in which no frame runs at all. Q and W do nothing in a fight, so they only fill the
+// queue.
 class PacedFight : public Dojo {
  public:
   PacedFight() {
@@ -45,7 +46,7 @@ class PacedFight : public Dojo {
       const auto frameTime = std::chrono::duration_cast<milliseconds>(now);
       for (; given < changes.size() && changes[given].at <= frameTime; ++given) {
         const KeyChange& change = changes[given];
-        change.down ? input.PressKey(change.key, frameTime) : input.ReleaseKey(change.key, frameTime);
+        change.down ? input.PressKey(change.key, change.at) : input.ReleaseKey(change.key, change.at);
       }
       for (int steps = pacer.TakeSteps(now); steps > 0; --steps) Step();
       if (given == changes.size() && isDone()) return;
@@ -88,25 +89,38 @@ void StallWithTaps(PacedFight& fight) {
 }
 
 // Right, held for 0.3 s from 50 ms after the stall, walks about as far as it does without one: the press comes out
-// late, but is held as long.
-TEST(StalledFight, AWalkAfterAStallIsAsLongAsItsHold) {
-  const auto walk = [](bool stalls) {
+// late, but is held as long. So does Right held wholly inside a stall, as long as the bound on waiting lets it.
+TEST(StalledFight, AWalkAfterOrDuringAStallIsAsLongAsItsHold) {
+  const auto walk = [](const std::function<void(PacedFight&)>& play) {
     PacedFight fight;
-    if (stalls) StallWithTaps(fight);
-    fight.Change(RightArrow, true, 850ms);
-    fight.Change(RightArrow, false, 1150ms);
+    play(fight);
     const float start = fight.HeroPlace();
     fight.PlayUntil([&] { return fight.hasWalked && fight.Hero().GetActionKbn() == HeroActionKbn::Normal; },
                     "the hero to walk and stand again");
     return fight.HeroPlace() - start;
   };
-  const float steady = walk(false);
+  const auto holdRight = [](PacedFight& fight, milliseconds from) {
+    fight.Change(RightArrow, true, from);
+    fight.Change(RightArrow, false, from + 300ms);
+  };
+  const float steady = walk([&](PacedFight& fight) { holdRight(fight, 850ms); });
   EXPECT_GT(steady, 100);
-  EXPECT_GE(walk(true), 0.8F * steady);
+  EXPECT_GE(walk([&](PacedFight& fight) {
+              StallWithTaps(fight);
+              holdRight(fight, 850ms);
+            }),
+            0.8F * steady)
+      << "after a stall of taps";
+  EXPECT_GE(walk([&](PacedFight& fight) {
+              fight.Stall(100ms, 600ms);
+              holdRight(fight, 200ms);
+            }),
+            0.8F * steady)
+      << "inside a stall";
 }
 
-// However many presses pile up in a stall or in a mash that the game cannot keep up with, a jump comes out within
-// 0.4 s of its press.
+// However many presses pile up in a stall or in a mash that the game cannot keep up with, and however long a key was
+// held inside a stall, a jump comes out within 0.4 s of its press.
 TEST(StalledFight, AJumpComesSoonAfterAStallOrAMash) {
   {
     PacedFight fight;
@@ -114,6 +128,16 @@ TEST(StalledFight, AJumpComesSoonAfterAStallOrAMash) {
     fight.Tap(JumpKey, 850ms);
     fight.PlayUntil([&] { return fight.jumpedAt.has_value(); }, "the jump");
     EXPECT_LE(*fight.jumpedAt - 850ms, 400ms);
+  }
+  {
+    SCOPED_TRACE("after Right held for 1.8 s inside a stall of 2 s");
+    PacedFight fight;
+    fight.Stall(100ms, 2100ms);
+    fight.Change(RightArrow, true, 200ms);
+    fight.Change(RightArrow, false, 2000ms);
+    fight.Tap(JumpKey, 2150ms);
+    fight.PlayUntil([&] { return fight.jumpedAt.has_value(); }, "the jump");
+    EXPECT_LE(*fight.jumpedAt - 2150ms, 400ms);
   }
   for (const milliseconds apart : {30ms, 25ms}) {
     SCOPED_TRACE(testing::Message() << "a press every " << apart.count() << " ms");

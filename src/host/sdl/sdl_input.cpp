@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "host/sdl/window_system.h"
-
 namespace dolgaran {
 namespace {
 
@@ -34,9 +32,8 @@ std::optional<KeyCode> GameKey(const SDL_Keysym& key) {
   return std::nullopt;
 }
 
-// SDL stamps each event with its clock when it takes the event from the window system, so everything done during a
-// stall comes with the time at which the stall ended. The count wraps after 49 days; a hold across that is told as a
-// tap.
+// SDL stamps each event with its clock when it takes the event in. For a gamepad that is as near as it gets to when a
+// button changed; the bound on waiting keeps a stall from making a press of it into a long hold.
 InputCollector::Time TimeOf(const SDL_Event& event) { return InputCollector::Time(event.common.timestamp); }
 
 }  // namespace
@@ -51,7 +48,7 @@ void SdlInput::SetWindow(const Letterbox& windowPixels, float pixelsPerPoint) {
 
 void SdlInput::Accept(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_SYSWMEVENT: AcceptKeyTime(event); break;
+    case SDL_SYSWMEVENT: windowSystemChange = KeyChangeTime(event); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: AcceptKey(event.key); break;
     case SDL_TEXTINPUT: collector.Type(event.text.text); break;
@@ -73,17 +70,23 @@ void SdlInput::Accept(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         gamepads.ReleaseAll();
-        collector.ReleaseAll(TimeOf(event));
+        collector.ReleaseAll();
       }
       break;
     default: break;
   }
 }
 
+// A key's time is the window system's, where it has told of that very change, and none otherwise: SDL's own stamp
+// after a stall is when the stall ended, and it makes key events of its own, as it lets go of every key when the window
+// loses the keyboard. Only the time from a press to its release counts, so the window system's clock needs no bringing
+// to any other.
 void SdlInput::AcceptKey(const SDL_KeyboardEvent& event) {
   const std::optional<KeyCode> key = GameKey(event.keysym);
-  const InputCollector::Time at =
-      std::exchange(keyChangedAt, std::nullopt).value_or(InputCollector::Time(event.timestamp));
+  std::optional<InputCollector::Time> at;
+  if (const auto change = std::exchange(windowSystemChange, std::nullopt); change && change->type == event.type) {
+    at = InputCollector::Time(change->time);
+  }
   if (event.type == SDL_KEYUP) {
     if (key) collector.ReleaseKey(*key, at);
     return;
@@ -92,21 +95,6 @@ void SdlInput::AcceptKey(const SDL_KeyboardEvent& event) {
   if (event.repeat) return;
   if (key) collector.PressKey(*key, at);
   if (event.keysym.sym == SDLK_AC_BACK) collector.PressBackKey();
-}
-
-// The window system's clock runs apart from SDL's, which it is behind by at least the time that SDL takes to take an
-// event in: the least of those times, over every key change so far, brings the one clock to the other. A difference
-// of a minute more than that is a clock that has started again, or wrapped round.
-void SdlInput::AcceptKeyTime(const SDL_Event& event) {
-  const std::optional<Uint32> changedAt = KeyChangeTime(event);
-  if (!changedAt) return;
-  const InputCollector::Time windowSystemTime(*changedAt);
-  const InputCollector::Time behind = TimeOf(event) - windowSystemTime;
-  constexpr InputCollector::Time ClockStarted = std::chrono::minutes(1);
-  if (!windowSystemBehind || behind < *windowSystemBehind || behind > *windowSystemBehind + ClockStarted) {
-    windowSystemBehind = behind;
-  }
-  keyChangedAt = windowSystemTime + *windowSystemBehind;
 }
 
 // True when the text field or the input method has used the key up, so that it does not also press a button.

@@ -5,6 +5,7 @@
 #include "host/input_collector.h"
 #include "host/sdl/gamepads.h"
 #include "host/sdl/letterbox.h"
+#include "host/sdl/window_system.h"
 
 namespace dolgaran {
 
@@ -20,7 +21,6 @@ class SdlInput {
   InputSnapshot TakeSnapshot() { return collector.TakeSnapshot(); }
 
  private:
-  void AcceptKeyTime(const SDL_Event& event);
   void AcceptKey(const SDL_KeyboardEvent& event);
   bool AcceptEditingKey(const SDL_KeyboardEvent& event);
   void AcceptMouseButton(const SDL_MouseButtonEvent& event);
@@ -29,9 +29,8 @@ class SdlInput {
   void MoveMouse(int x, int y);
 
   InputCollector collector;
-  // When the key change that SDL passes on next happened, by the window system, in SDL's clock.
-  std::optional<InputCollector::Time> keyChangedAt;
-  std::optional<InputCollector::Time> windowSystemBehind;  // How far the window system's clock is behind SDL's.
+  // The key change that the window system told last, which SDL's next key event may be.
+  std::optional<WindowSystemKeyChange> windowSystemChange;
   Gamepads gamepads;
   Letterbox letterbox{ScreenWidth, ScreenHeight};
   float density = 1;

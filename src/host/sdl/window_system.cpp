@@ -429,13 +429,14 @@ void PlaceWindow(SDL_Window* window, const SDL_Rect& place) {
   XFlush(x->display);
 }
 
-std::optional<Uint32> KeyChangeTime(const SDL_Event& event) {
+std::optional<WindowSystemKeyChange> KeyChangeTime(const SDL_Event& event) {
   if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
     return std::nullopt;
   }
   const XEvent& message = event.syswm.msg->msg.x11.event;
-  if (message.type != KeyPress && message.type != KeyRelease) return std::nullopt;
-  return static_cast<Uint32>(message.xkey.time);
+  if ((message.type != KeyPress && message.type != KeyRelease) || message.xkey.send_event) return std::nullopt;
+  return WindowSystemKeyChange{message.type == KeyPress ? SDL_KEYDOWN : SDL_KEYUP,
+                               static_cast<Uint32>(message.xkey.time)};
 }
 
 SDL_Rect WindowPlace(SDL_Window* window) {

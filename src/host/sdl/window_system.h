@@ -97,9 +97,17 @@ void SetMaximumSize(SDL_Window* window, SDL_Point most);
 // connection still ends the game too.
 void PassOverRefusedFocus(SDL_Window* window);
 
-// When a key changed, by the window system's own clock in milliseconds, where `event` is the message of the window
-// system that SDL passes on for that change; nothing for any other event. SDL stamps its events only as it takes them
-// in, which after a stall is one moment for every key changed meanwhile: X tells when each happened.
-std::optional<Uint32> KeyChangeTime(const SDL_Event& event);
+// A key change as the window system itself tells it: the event that SDL makes of it, SDL_KEYDOWN or SDL_KEYUP, and when
+// it happened, by the window system's own clock in milliseconds.
+struct WindowSystemKeyChange {
+  Uint32 type;
+  Uint32 time;
+};
+
+// Where `event` is the message of the window system that SDL passes on just before its own event of a key change, the
+// change; nothing for any other message, and for a change that another program sent, whose time is whatever it wrote.
+// SDL stamps its events only as it takes them in, which after a stall is one moment for every key changed meanwhile:
+// X tells when each happened.
+std::optional<WindowSystemKeyChange> KeyChangeTime(const SDL_Event& event);
 
 }  // namespace dolgaran
