@@ -1,5 +1,6 @@
 #include "host/sdl/window.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +12,10 @@
 #include <vector>
 
 #include "support/virtual_display.h"
+
+// Last, for the macros that they define.
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -109,6 +114,41 @@ TEST_F(WindowTest, AWindowMadeLargerThanTheDesktopComesBackToItsLastSizeOnTheDis
           << "made " << made.first << " x " << made.second << ", it came back at " << place->x << "," << place->y;
     }
   }
+}
+
+// Xlib's own handler of X errors ends the program, as the game's would end it; this one stands in for it, and counts
+// the requests that failed.
+std::vector<int> failedRequests;
+int CountFailure(Display* /*display*/, XErrorEvent* error) {
+  failedRequests.push_back(error->request_code);
+  return 0;
+}
+
+// A window manager may offer the window the focus before the window can take it, or after it has gone, and SDL takes
+// the offer up at once: what the window system answers then is no fault, and must not end the game. Every other error
+// still reaches the handler that was there before the game's, so that a real fault ends the game with its message.
+TEST(WindowErrorTest, OnlyARefusedOfferOfTheFocusIsPassedOver) {
+#ifdef __SANITIZE_ADDRESS__
+  const __lsan::ScopedDisabler graphicsDriversLeak;
+#endif
+  const VirtualDisplay display{800, 480};
+  const XErrorHandler earlier = XSetErrorHandler(CountFailure);
+  failedRequests.clear();
+  {
+    const DataFolder data;
+    const Window window{data};
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    const ::Window hidden = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 10, 10, 0, 0, 0);
+    XSetInputFocus(other, hidden, RevertToNone, CurrentTime);  // Not viewable.
+    XDestroyWindow(other, hidden);
+    XSetInputFocus(other, hidden, RevertToNone, CurrentTime);  // Gone.
+    XMapWindow(other, hidden);
+    XSync(other, False);
+    XCloseDisplay(other);
+  }
+  XSetErrorHandler(earlier);
+  EXPECT_THAT(failedRequests, testing::ElementsAre(X_MapWindow));
 }
 
 }  // namespace
