@@ -79,28 +79,29 @@ std::vector<unsigned long> Items(Display* display, ::Window window, Atom propert
 // keeps to the conventions owns a selection of its screen, and asking who owns that raises no error. One that keeps to
 // the desktop's hints names a window of its own, as above. And every manager, the oldest kinds too, is the one client
 // that may redirect what other clients do with windows on the root.
-bool HasWindowManager(Display* display, int screen, ::Window root) {
+bool HasWindowManager(Display* display, int screen, ::Window root, ::Window liveCheck) {
   const std::string selection = "WM_S" + std::to_string(screen);
   if (XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False)) != None) return true;
-  if (LiveCheck(display, root) != None) return true;
+  if (liveCheck != None) return true;
   XWindowAttributes attributes{};
   return XGetWindowAttributes(display, root, &attributes) && (attributes.all_event_masks & SubstructureRedirectMask);
 }
 
 // The root window holds the list of what the window manager supports, which counts only while the manager that wrote
 // it is there: one that has gone leaves it behind, for a manager that may start after it and know nothing of it.
-bool ListsFullScreen(Display* display, ::Window root) {
+bool ListsFullScreen(Display* display, ::Window root, ::Window liveCheck) {
   const Atom supported = Named(display, "_NET_SUPPORTED");
   const Atom fullScreen = Named(display, "_NET_WM_STATE_FULLSCREEN");
-  if (supported == None || fullScreen == None || LiveCheck(display, root) == None) return false;
+  if (supported == None || fullScreen == None || liveCheck == None) return false;
   return std::ranges::count(Items(display, root, supported, XA_ATOM), fullScreen) > 0;
 }
 
 WindowManager Ask(Display* display, int screen) {
   const ::Window root = RootWindow(display, screen);
+  const ::Window liveCheck = LiveCheck(display, root);
   WindowManager manager;
-  manager.isThere = HasWindowManager(display, screen, root);
-  manager.fillsDisplays = manager.isThere && ListsFullScreen(display, root);
+  manager.isThere = HasWindowManager(display, screen, root, liveCheck);
+  manager.fillsDisplays = manager.isThere && ListsFullScreen(display, root, liveCheck);
   return manager;
 }
 
@@ -118,6 +119,12 @@ std::optional<XWindow> OnX(SDL_Window* window) {
   XWindow x{info.info.x11.display, info.info.x11.window};
   if (!XGetWindowAttributes(x.display, x.window, &x.attributes)) return std::nullopt;
   return x;
+}
+
+// The message of X that SDL passes on as `event`, or nothing for any other event.
+const XEvent* MessageOfX(const SDL_Event& event) {
+  if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) return nullptr;
+  return &event.syswm.msg->msg.x11.event;
 }
 
 // The root window's size as the X server has it now. Xlib's record of the screen is changed only by a call that SDL
@@ -221,26 +228,30 @@ States StatesOf(const XWindow& x) {
 
 bool HoldsFullScreen(const States& states) { return std::ranges::count(states.held, states.fullScreen) > 0; }
 
+// Of RandR's displays, or with none, the whole root.
+std::optional<SDL_Rect> DisplayOnX(const XWindow& x, const SDL_Rect& place) {
+  std::vector<SDL_Rect> displays = RandrDisplays(x.display, x.attributes.root);
+  if (!displays.empty()) return MostOf(displays, place);
+  return RootPlace(x.display, x.attributes.root);
+}
+
 }  // namespace
 
 bool DisplayBounds(SDL_Window* window, const SDL_Rect& place, SDL_Rect& bounds) {
   const std::optional<XWindow> x = OnX(window);
   if (!x) return SDL_GetDisplayBounds(SDL_GetRectDisplayIndex(&place), &bounds) == 0;
-  std::vector<SDL_Rect> displays = RandrDisplays(x->display, x->attributes.root);
-  if (displays.empty()) {
-    const std::optional<SDL_Rect> root = RootPlace(x->display, x->attributes.root);
-    if (!root) return false;
-    displays.push_back(*root);
-  }
-  bounds = MostOf(displays, place);
-  return true;
+  const std::optional<SDL_Rect> display = DisplayOnX(*x, place);
+  if (display) bounds = *display;
+  return display.has_value();
 }
 
 // As SDL reads the desktop's hints: the first of the work areas that the root lists, which the window manager sets.
 bool UsableBounds(SDL_Window* window, const SDL_Rect& place, SDL_Rect& bounds) {
   const std::optional<XWindow> x = OnX(window);
   if (!x) return SDL_GetDisplayUsableBounds(SDL_GetRectDisplayIndex(&place), &bounds) == 0;
-  if (!DisplayBounds(window, place, bounds)) return false;
+  const std::optional<SDL_Rect> display = DisplayOnX(*x, place);
+  if (!display) return false;
+  bounds = *display;
   const Atom workArea = Named(x->display, "_NET_WORKAREA");
   if (workArea == None) return true;
   const std::vector<unsigned long> area = Items(x->display, x->attributes.root, workArea, XA_CARDINAL);
@@ -272,11 +283,10 @@ void WatchDesktop(SDL_Window* window) {
 }
 
 bool DesktopChanged(const SDL_Event& event) {
-  if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
-  const XEvent& message = event.syswm.msg->msg.x11.event;
-  if (message.type != ConfigureNotify) return false;
-  for (int screen = 0; screen < ScreenCount(message.xconfigure.display); ++screen) {
-    if (message.xconfigure.window == RootWindow(message.xconfigure.display, screen)) return true;
+  const XEvent* message = MessageOfX(event);
+  if (!message || message->type != ConfigureNotify) return false;
+  for (int screen = 0; screen < ScreenCount(message->xconfigure.display); ++screen) {
+    if (message->xconfigure.window == RootWindow(message->xconfigure.display, screen)) return true;
   }
   return false;
 }
@@ -430,13 +440,12 @@ void PlaceWindow(SDL_Window* window, const SDL_Rect& place) {
 }
 
 std::optional<WindowSystemKeyChange> KeyChangeTime(const SDL_Event& event) {
-  if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) {
+  const XEvent* message = MessageOfX(event);
+  if (!message || (message->type != KeyPress && message->type != KeyRelease) || message->xkey.send_event) {
     return std::nullopt;
   }
-  const XEvent& message = event.syswm.msg->msg.x11.event;
-  if ((message.type != KeyPress && message.type != KeyRelease) || message.xkey.send_event) return std::nullopt;
-  return WindowSystemKeyChange{message.type == KeyPress ? SDL_KEYDOWN : SDL_KEYUP,
-                               static_cast<Uint32>(message.xkey.time)};
+  return WindowSystemKeyChange{message->type == KeyPress ? SDL_KEYDOWN : SDL_KEYUP,
+                               static_cast<Uint32>(message->xkey.time)};
 }
 
 SDL_Rect WindowPlace(SDL_Window* window) {
