@@ -217,9 +217,26 @@ InputSnapshot InputCollector::TakeSnapshot() {
   snapshot.text.composition = composition;
   ReportMouse(snapshot.mouse);
   ReportTouches(snapshot.touches);
+  toldHorizontalAxis = snapshot.horizontalAxis;
+  toldVerticalAxis = snapshot.verticalAxis;
+  toldMousePosition = snapshot.mouse.position;
+  toldComposition = composition;
   ++step;
   TellWaiting();
   return snapshot;
+}
+
+bool InputCollector::HasToldEverything() const {
+  const TextInput& text = next.text;
+  const bool isKeyTold = waiting.empty() && next.heldKeys.IsEmpty() && next.releasedKeys.IsEmpty() && !next.backKey;
+  const bool isStickTold = next.horizontalAxis == 0 && next.verticalAxis == 0 && horizontalAxis == toldHorizontalAxis &&
+                           verticalAxis == toldVerticalAxis;
+  const bool isTextTold =
+      text.committed.empty() && text.backspaceCount == 0 && !text.done && composition == toldComposition;
+  const bool isMouseTold = !mousePress && mouseDown == mouseReportedDown && mousePosition == toldMousePosition;
+  const bool areFingersTold = std::ranges::all_of(
+      fingers, [](const Finger& finger) { return finger.reported == finger.position && !finger.ending; });
+  return isKeyTold && isStickTold && isTextTold && isMouseTold && areFingersTold;
 }
 
 InputCollector::Finger* InputCollector::FindFinger(int fingerId) {

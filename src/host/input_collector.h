@@ -62,6 +62,10 @@ class InputCollector {
   void ReleaseAll();
 
   InputSnapshot TakeSnapshot();
+  // Whether every change taken in has been told by a snapshot already taken, so that the next one tells only what is
+  // still held: no press, release, move, text or back key that came before is still to come. A new pair of hands takes
+  // over from the last once this holds.
+  bool HasToldEverything() const;
 
  private:
   struct Finger {
@@ -124,6 +128,11 @@ class InputCollector {
   std::vector<LateHold> lateHolds;  // Of the keys down, one at most for each.
   int horizontalAxis = 0;
   int verticalAxis = 0;
+  // What the last snapshot told of the pointer, the stick and the text that is being converted.
+  int toldHorizontalAxis = 0;
+  int toldVerticalAxis = 0;
+  Point toldMousePosition{-1, -1};
+  std::string toldComposition;
   Point mousePosition{-1, -1};
   std::optional<Point> mousePress;
   bool mouseDown = false;

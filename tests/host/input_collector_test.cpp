@@ -7,6 +7,7 @@
 #include <limits>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -239,6 +240,118 @@ TEST(InputCollector, GamepadButtonsWaitAlikeAndReleaseAllLetsGoOfWaitingPresses)
   EXPECT_EQ(Step(input), Keys{});
 }
 
+// Whether a snapshot tells nothing but what the one before it left held: no press, release, move, text or back key.
+bool IsQuiet(const InputSnapshot& snapshot, const InputSnapshot& before) {
+  const bool isStill = std::ranges::all_of(
+      snapshot.touches, [](const TouchInput& touch) { return touch.phase == TouchPhase::Stationary; });
+  const MouseInput& mouse = snapshot.mouse;
+  const TextInput& text = snapshot.text;
+  return snapshot.releasedKeys.IsEmpty() && snapshot.heldKeys == before.heldKeys - before.releasedKeys && isStill &&
+         !mouse.pressed && !mouse.released && mouse.position == before.mouse.position &&
+         snapshot.horizontalAxis == before.horizontalAxis && snapshot.verticalAxis == before.verticalAxis &&
+         text.committed.empty() && text.backspaceCount == 0 && !text.done &&
+         text.composition == before.text.composition && !snapshot.backKey;
+}
+
+// New hands take over from the last once the collector says that it has told all it took in: from then on nothing
+// that came before comes out, and it says so within the bound, whatever piled up.
+TEST(InputCollector, TellsWhenAllThatItTookInHasComeOut) {
+  using Step = std::function<void()>;  // Takes a snapshot before what is to be told.
+  const std::pair<const char*, std::function<void(InputCollector&, const Step&)>> cases[]{
+      {"taps in a stall",
+       [](InputCollector& input, const Step&) {
+         for (int tap = 0; tap < 5; ++tap) {
+           input.PressKey(Letter('A'));
+           input.ReleaseKey(Letter('A'));
+         }
+       }},
+      {"a key held, pressed at a time",
+       [](InputCollector& input, const Step&) { input.PressKey(Letter('A'), InputCollector::Time(40)); }},
+      {"two clicks within a step",
+       [](InputCollector& input, const Step&) {
+         for (int click = 0; click < 2; ++click) {
+           input.MoveMouse({10 + 10 * click, 10});
+           input.PressMouse();
+           input.ReleaseMouse();
+         }
+       }},
+      {"a button held, let go of and pressed again within a step",
+       [](InputCollector& input, const Step& step) {
+         input.PressMouse();
+         step();
+         input.ReleaseMouse();
+         input.PressMouse();
+       }},
+      {"the pointer moved",
+       [](InputCollector& input, const Step&) {
+         input.MoveMouse({30, 40});
+       }},
+      {"two taps of a finger within a step",
+       [](InputCollector& input, const Step&) {
+         for (int tap = 0; tap < 2; ++tap) {
+           input.BeginTouch(1, {10, 10});
+           input.EndTouch(1);
+         }
+       }},
+      {"a finger put down",
+       [](InputCollector& input, const Step&) {
+         input.BeginTouch(1, {10, 10});
+       }},
+      {"a resting finger moved",
+       [](InputCollector& input, const Step& step) {
+         input.BeginTouch(1, {10, 10});
+         step();
+         input.MoveTouch(1, {20, 20});
+       }},
+      {"the stick pushed and let go of within a step",
+       [](InputCollector& input, const Step&) {
+         input.SetAxes(1, -1);
+         input.SetAxes(0, 0);
+       }},
+      {"text typed, taken back, converted and finished",
+       [](InputCollector& input, const Step&) {
+         input.Type("ab");
+         input.Backspace();
+         input.Backspace();
+         input.Backspace();
+         input.Compose("か");
+         input.FinishTyping();
+       }},
+      {"a conversion begun", [](InputCollector& input, const Step&) { input.Compose("か"); }},
+      {"the back key", [](InputCollector& input, const Step&) { input.PressBackKey(); }},
+      {"everything let go of at once after a stall",
+       [](InputCollector& input, const Step&) {
+         input.PressKey(Letter('A'));
+         input.ReleaseKey(Letter('A'));
+         input.PressKey(Letter('A'));
+         input.PressKey(JoystickButton(0));
+         input.BeginTouch(1, {10, 10});
+         input.EndTouch(1);
+         input.BeginTouch(1, {20, 20});
+         input.PressMouse();
+         input.SetAxes(1, 0);
+         input.Compose("か");
+         input.ReleaseAll();
+       }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    InputCollector input;
+    InputSnapshot last = input.TakeSnapshot();
+    ASSERT_TRUE(input.HasToldEverything());
+    make(input, [&] { last = input.TakeSnapshot(); });
+    EXPECT_FALSE(input.HasToldEverything());
+    bool hasToldEverything = false;
+    for (int step = 0; step < 20; ++step) {
+      hasToldEverything = hasToldEverything || input.HasToldEverything();
+      if (step == 16 && !hasToldEverything) ADD_FAILURE() << "not told within the bound";
+      InputSnapshot snapshot = input.TakeSnapshot();
+      if (hasToldEverything && !IsQuiet(snapshot, last)) ADD_FAILURE() << "a change came out in step " << step;
+      last = std::move(snapshot);
+    }
+  }
+}
+
 KeySet Only(KeyCode key) {
   KeySet set;
   set.Add(key);
@@ -366,6 +479,7 @@ std::optional<std::string> PlayRandomRun(unsigned seed) {
   std::uint32_t clock = chance(30) ? 0xFFFF'FFFFU - static_cast<std::uint32_t>(upTo(20'000))
                                    : static_cast<std::uint32_t>(upTo(0xFFFF'FFFF));
   std::optional<InputCollector::Time> lastTime;
+  bool hadToldEverything = false;  // Since the last change was taken in.
 
   const auto timeNow = [&]() -> std::optional<InputCollector::Time> {
     const std::int64_t now = clock;
@@ -385,6 +499,7 @@ std::optional<std::string> PlayRandomRun(unsigned seed) {
     script.push_back({key.name, down ? '+' : '-', at});
   };
   const auto change = [&](int step) {
+    hadToldEverything = false;
     if (chance(8)) {
       script.push_back({'*', ' ', {}});
       for (Key& key : keys) {
@@ -429,6 +544,7 @@ std::optional<std::string> PlayRandomRun(unsigned seed) {
     clock += 16 + static_cast<std::uint32_t>(upTo(1));
     script.push_back({'|', ' ', {}});
 
+    hadToldEverything = hadToldEverything || input.HasToldEverything();
     const InputSnapshot snapshot = input.TakeSnapshot();
     bool quiet = true;
     int least = std::numeric_limits<int>::max();
@@ -457,8 +573,10 @@ std::optional<std::string> PlayRandomRun(unsigned seed) {
       if (!key.account.IsUpTo(step)) return fail(fmt::format("{} is not told within the bound", key.name), step);
     }
     if (least != std::numeric_limits<int>::max()) orderFloor = std::max(orderFloor, least);
+    if (hadToldEverything && !quiet) return fail("a change came out after everything had been told", step);
     lastWasQuiet = quiet;
   }
+  if (!hadToldEverything) return fail("the end of the waiting is not told", PlaySteps + KeyAccount::Bound);
   for (const Key& key : keys) {
     if (key.account.IsDown() != key.isToldDown) {
       return fail(fmt::format("{} is not as the player left it", key.name), PlaySteps + KeyAccount::Bound);
@@ -469,8 +587,9 @@ std::optional<std::string> PlayRandomRun(unsigned seed) {
 
 // Thousands of random runs, each checked against what must hold of any: nothing comes out later than the bound after it
 // came, so no key acts for longer than that after the player let go of it or the window lost the keyboard; a key that
-// the player still holds is held; and presses come out in turn, each one that waited after a quiet step. A run that
-// fails is printed with its seed and its script.
+// the player still holds is held; presses come out in turn, each one that waited after a quiet step; and once the
+// collector says that it has told everything, no change comes out until the next is taken in. A run that fails is
+// printed with its seed and its script.
 TEST(InputCollector, RandomRunsKeepTheBoundTheOrderAndTheHeldKeys) {
   int failed = 0;
   for (unsigned seed = 1; seed <= 2000 && failed < 3; ++seed) {
