@@ -20,8 +20,9 @@ void InputPoll::Observe(const InputSnapshot& input) {
 void InputPoll::KeyProcess(const InputSnapshot& input, ScreenBase& screen) {
   const bool hadTouch = ProcessTouches(input, screen);
   const bool hadKey = ProcessKeys(input, screen);
-  // The stick is heard only in frames without touches or keys, and the mouse button only without all three.
-  const bool hadInput = hadTouch || hadKey || ProcessAxes(input, screen);
+  // The stick is heard only in frames without touches or keys, and the mouse button only without all three. Letting go
+  // of either always counts, or a stick let go of while a key is held would push on for as long as that key is.
+  const bool hadInput = ProcessAxes(input, !hadTouch && !hadKey, screen) || hadTouch || hadKey;
   // The pointer gets where it was pressed or let go before its button does, as it does when the two come in two
   // steps: a slow machine may take both in one.
   if (input.mouse.position != prevMousePosition) {
@@ -60,17 +61,19 @@ bool InputPoll::ProcessKeys(const InputSnapshot& input, ScreenBase& screen) {
   return true;
 }
 
-bool InputPoll::ProcessAxes(const InputSnapshot& input, ScreenBase& screen) {
-  horizontal.Process(input.horizontalAxis, screen);
-  vertical.Process(input.verticalAxis, screen);
-  return input.horizontalAxis != 0 || input.verticalAxis != 0;
+bool InputPoll::ProcessAxes(const InputSnapshot& input, bool isHeard, ScreenBase& screen) {
+  horizontal.Process(input.horizontalAxis, isHeard, input.heldKeys, screen);
+  vertical.Process(input.verticalAxis, isHeard, input.heldKeys, screen);
+  return isHeard && (input.horizontalAxis != 0 || input.verticalAxis != 0);
 }
 
-void InputPoll::Axis::Process(int value, ScreenBase& screen) {
+void InputPoll::Axis::Process(int value, bool isHeard, const KeySet& heldKeys, ScreenBase& screen) {
+  if (!isHeard && value == held) return;
   const auto keyOf = [this](int side) { return side > 0 ? positiveKey : negativeKey; };
-  if (value != 0) screen.MainKeyDown(keyOf(value));
-  if (held != 0 && held != value) screen.MainKeyUp(keyOf(held));
-  held = value;
+  if (isHeard && value != 0) screen.MainKeyDown(keyOf(value));
+  // The same arrow held on the keyboard stays down, and is let go of with its own release.
+  if (held != 0 && held != value && !heldKeys.Contains(keyOf(held))) screen.MainKeyUp(keyOf(held));
+  held = isHeard ? value : 0;
 }
 
 void InputPoll::ProcessMouseButton(const MouseInput& mouse, bool hadOtherInput, ScreenBase& screen) {

@@ -26,13 +26,14 @@ class InputPoll {
     KeyCode positiveKey;
     int held = 0;
 
-    void Process(int value, ScreenBase& screen);
+    // A stick that is not heard is only let go of.
+    void Process(int value, bool isHeard, const KeySet& heldKeys, ScreenBase& screen);
   };
 
   // Each says whether it had anything to report.
   bool ProcessTouches(const InputSnapshot& input, ScreenBase& screen);
   bool ProcessKeys(const InputSnapshot& input, ScreenBase& screen);
-  bool ProcessAxes(const InputSnapshot& input, ScreenBase& screen);
+  bool ProcessAxes(const InputSnapshot& input, bool isHeard, ScreenBase& screen);
   void ProcessMouseButton(const MouseInput& mouse, bool hadOtherInput, ScreenBase& screen);
 
   InputState& state;

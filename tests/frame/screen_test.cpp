@@ -53,7 +53,8 @@ TEST_F(Frame, AFingerWhoseBeginWasMissedIsNotHeardResting) {
   EXPECT_THAT(Screen().Heard(), IsEmpty());
 }
 
-TEST_F(Frame, KeysSilenceTheStickAndTheMouseClick) {
+// Though not a push of the stick, nor a release of the arrow that it holds, while the keyboard holds that arrow too.
+TEST_F(Frame, KeysSilenceTheStickAndTheMouseClickButNotTheirRelease) {
   game.input.SetAxes(1, 0);
   game.Step();
   game.input.SetAxes(-1, 0);
@@ -68,8 +69,17 @@ TEST_F(Frame, KeysSilenceTheStickAndTheMouseClick) {
   game.input.ReleaseKey(KeyCode::Z);
   game.input.ReleaseMouse();
   game.Step(2);
-  EXPECT_THAT(Screen().Heard(), ElementsAre("down 122", "up 122", "unclick", "up 276"));
+  EXPECT_THAT(Screen().Heard(), ElementsAre("down 122", "up 276", "up 122", "unclick"));
   EXPECT_EQ(Screen().idleCount, idleBefore + 1);
+
+  game.input.SetAxes(1, 0);
+  game.Step();
+  game.input.PressKey(KeyCode::RightArrow);
+  game.input.SetAxes(-1, 0);
+  game.Step();
+  game.input.ReleaseKey(KeyCode::RightArrow);
+  game.Step(2);
+  EXPECT_THAT(Screen().Heard(), ElementsAre("down 275", "down 275", "up 275", "down 276"));
 }
 
 // As it would be if they came in steps of their own, however many moves and presses a step takes in.

@@ -84,6 +84,35 @@ TEST(ActionScreenInput, ACancelledTouchLetsGoOfThePad) {
   EXPECT_EQ(dojo.Hero().GetX(), x);
 }
 
+// The stick is not heard while a key or a finger is down, but letting go of it is, or it would push on for as long as
+// the player holds a key.
+TEST(ActionScreenInput, AStickLetGoOfWhileAKeyOrAFingerIsDownStopsPushing) {
+  const std::function<void(Dojo&)> silencers[]{
+      [](Dojo& dojo) { dojo.Keys({Z}); },
+      [](Dojo& dojo) {
+        dojo.input.BeginTouch(1, {400, 300});
+      },  // Away from the pad.
+  };
+  for (const auto& silence : silencers) {
+    SCOPED_TRACE(&silence - silencers);
+    Dojo dojo({.dummies = {}});
+    dojo.input.SetAxes(1, 1);
+    dojo.Step(10);
+    silence(dojo);
+    dojo.Step();
+    dojo.input.SetAxes(0, 0);
+    dojo.Step();
+    const float x = dojo.Hero().GetX();
+    const float y = dojo.Hero().GetY();
+    dojo.Step(30);
+    const KeyStateTable& keys = dojo.Screen().GetKeyStateTable();
+    EXPECT_FALSE(keys.IsPressed(KeyKbn::Right));
+    EXPECT_FALSE(keys.IsPressed(KeyKbn::Up));
+    EXPECT_EQ(dojo.Hero().GetX(), x);
+    EXPECT_EQ(dojo.Hero().GetY(), y);
+  }
+}
+
 TEST(ActionScreenInput, TheMenuKeyPausesTheStoryAndOtherwiseSwitchesDrinksOnceAPress) {
   Dojo story({.dummies = {{}}});
   story.Foe().Strike(AttackDownKbn::Down);
