@@ -61,6 +61,7 @@ class BannerShots {
 }  // namespace
 
 void FightArea(Playthrough& game, const std::function<void(ScreenMain&, KeySet&)>& beforeFrame) {
+  game.WaitForInputToComeOut();
   auto& screen = game.CurrentScreen<ScreenMain>();
   const std::string area = std::to_string(screen.GetStageKbn());
   game.Meet("areas", area);

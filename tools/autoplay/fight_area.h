@@ -7,8 +7,9 @@
 
 namespace dolgaran::autoplay {
 
-// Lets the bot play the action screen that is showing, until that is left for whatever reason and the next screen
-// takes input. `beforeFrame` may look on, and overrule the keys that the bot has chosen.
+// Lets the bot play the action screen that is showing, from when the input that came before has come out, until that
+// screen is left for whatever reason and the next takes input. `beforeFrame` may look on, and overrule the keys that
+// the bot has chosen.
 void FightArea(Playthrough& game, const std::function<void(ScreenMain&, KeySet&)>& beforeFrame = {});
 
 }  // namespace dolgaran::autoplay

@@ -44,6 +44,10 @@ std::string Playthrough::ResultLine() const {
   return line;
 }
 
+void Playthrough::WaitForInputToComeOut() {
+  WaitUntil([this] { return input.HasToldEverything(); }, "the input held back to come out");
+}
+
 void Playthrough::AfterStep() {
   if (!TakesInput()) {
     isScreenMet = false;

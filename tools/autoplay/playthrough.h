@@ -25,6 +25,9 @@ class Playthrough final : public MenuPlayer {
   // The run fails as stalled after this many frames without progress. A change of screen is progress by itself.
   void SetStallLimit(int frames) { stallLimit = frames; }
   void NoteProgress() { lastProgress = Frame(); }
+  // Steps until the input collector has let out all that it was given, which after a stall may take a few steps. New
+  // hands take over from the last only then, so that nothing the last pressed comes out under the new ones.
+  void WaitForInputToComeOut();
 
   // Counts distinct things of a kind, such as "areas", for the result line. Takes a picture of each new one, and
   // says whether it was new. Screens are met by themselves, once they have faded in.

@@ -29,7 +29,7 @@ void MonkeyHands::LetGo() {
   heldKeys = {};
   bot.reset();
   game.input.ReleaseAll();
-  game.Step(2);
+  game.WaitForInputToComeOut();
 }
 
 void MonkeyHands::TapOnward() {

@@ -18,7 +18,7 @@ class MonkeyHands {
 
   // Makes one frame's input, and steps the game.
   void Play();
-  // Drops every gesture under way.
+  // Drops every gesture under way, and waits until the game has been told all that the hands did.
   void LetGo();
   // Taps one of the texts on view, but never one that gives a game up. Enough of these get through any menu or scene.
   void TapOnward();

@@ -10,7 +10,8 @@ namespace {
 
 constexpr int PatienceWithEnemies = 3000;
 
-// A record may also hide one key under another: no fault of the fight's.
+// A record may also hide one key under another: no fault of the fight's. The keys are let go of before then, by the
+// bindings that they were pressed under, or one of them would stay pressed for good.
 void FinishFight(Playthrough& game) {
   game.Property().optionData.keys = {};
   FightArea(game, FightHelp());
