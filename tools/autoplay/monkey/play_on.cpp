@@ -10,9 +10,10 @@ namespace {
 
 constexpr int PatienceWithEnemies = 3000;
 
-// A record may also hide one key under another: no fault of the fight's. The keys are let go of before then, by the
-// bindings that they were pressed under, or one of them would stay pressed for good.
+// A record may also hide one key under another: no fault of the fight's. The keys come out first, and so are let go of
+// by the bindings that they were pressed under, or one of them would stay pressed for good.
 void FinishFight(Playthrough& game) {
+  game.WaitForInputToComeOut();
   game.Property().optionData.keys = {};
   FightArea(game, FightHelp());
 }
