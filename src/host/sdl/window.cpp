@@ -103,8 +103,7 @@ Window::Window(const DataFolder& data)
       largest(LargestDrawable(renderer.get())) {
   // On X, SDL sets a bound on the window's size by moving and sizing the window to where it last knew it to be, which
   // undoes whatever the window system did with it in between: a window manager that had just made it fill the screen,
-  // say. So the window shows only once it has its minimum, and its maximum is set by the window system's own means.
-  SDL_SetWindowMinimumSize(window.get(), MinimumSize.x, MinimumSize.y);
+  // say. So the window's bounds are set by the window system's own means, the first time before the window shows.
   KeepPlacesAsAsked(window.get());
   WatchDesktop(window.get());
   PassOverRefusedFocus(window.get());
@@ -190,10 +189,12 @@ void Window::LeaveFullScreen() {
 
 // As a window manager would have kept it: no larger than its maximum. It comes back to its last size that fitted,
 // the one it was last laid out at out of full screen, or to where it was before it went full screen; and onto the
-// display that it is on, within what the desktop leaves of that.
+// display that it is on, within what the desktop leaves of that. Never below its minimum, though: where the desktop
+// leaves less than that, the window covers what it leaves.
 void Window::BringBackWithin() {
   const SDL_Rect now = WindowPlace(window.get());
-  SDL_Rect place{now.x, now.y, windowed.x, windowed.y};
+  const SDL_Point size = windowed.value_or(SDL_Point{now.w, now.h});
+  SDL_Rect place{now.x, now.y, size.x, size.y};
   if (IsFullScreen()) {
     // A window manager sizes no window in its full screen.
     if (IsFullScreenByWindowSystem(window.get())) WishForFullScreen(window.get(), false);
@@ -203,10 +204,13 @@ void Window::BringBackWithin() {
   changed = true;
   SDL_Rect usable{};
   if (UsableBounds(window.get(), now, usable)) {
-    place.w = std::min(place.w, usable.w);
-    place.h = std::min(place.h, usable.h);
-    place.x = std::clamp(place.x, usable.x, usable.x + usable.w - place.w);
-    place.y = std::clamp(place.y, usable.y, usable.y + usable.h - place.h);
+    place.w = std::max(std::min(place.w, usable.w), MinimumSize.x);
+    place.h = std::max(std::min(place.h, usable.h), MinimumSize.y);
+    const auto within = [](int at, int size, int from, int room) {
+      return std::clamp(at, std::min(from, from + room - size), std::max(from, from + room - size));
+    };
+    place.x = within(place.x, place.w, usable.x, usable.w);
+    place.y = within(place.y, place.h, usable.y, usable.h);
   }
   PlaceWindow(window.get(), place);
 }
@@ -233,11 +237,23 @@ bool Window::IsLargerThan(SDL_Point bound) const {
   return width > bound.x || height > bound.y;
 }
 
-// In points: what the renderer can draw, within the desktop as it is now.
+// In points: what the renderer can draw, within the desktop as it is now, but no less than the window's minimum. A
+// desktop smaller than that leaves the window no size that fits: its minimum is then the one to keep to, and a maximum
+// below the minimum would be no size at all.
 SDL_Point Window::Bound() const {
   const SDL_Point desktop = DesktopSize(window.get());
   if (desktop.x <= 0 || desktop.y <= 0) return drawable;
-  return {std::min(drawable.x, desktop.x), std::min(drawable.y, desktop.y)};
+  return {std::max(std::min(drawable.x, desktop.x), MinimumSize.x),
+          std::max(std::min(drawable.y, desktop.y), MinimumSize.y)};
+}
+
+// In points: the window's minimum, but no more than the desktop, which the window fills in full screen. The window
+// still opens at its minimum there, and comes back to it, but a window manager may keep it to its least size in full
+// screen too.
+SDL_Point Window::Least() const {
+  const SDL_Point desktop = DesktopSize(window.get());
+  if (desktop.x <= 0 || desktop.y <= 0) return MinimumSize;
+  return {std::min(MinimumSize.x, desktop.x), std::min(MinimumSize.y, desktop.y)};
 }
 
 // The window's maximum is in points, of which a screen of high density has several pixels to a side.
@@ -253,10 +269,14 @@ void Window::LayOut() {
               static_cast<int>(static_cast<float>(largest.y) / points)};
   const SDL_Point bound = Bound();
   // A size beyond the desktop is no size to come back to.
-  if (!IsFullScreen() && width <= bound.x && height <= bound.y) windowed = {width, height};
-  if (bound.x == maximum.x && bound.y == maximum.y) return;
+  if (!IsFullScreen() && width > 0 && height > 0 && width <= bound.x && height <= bound.y) {
+    windowed = SDL_Point{width, height};
+  }
+  const SDL_Point least = Least();
+  if (bound.x == maximum.x && bound.y == maximum.y && least.x == minimum.x && least.y == minimum.y) return;
+  minimum = least;
   maximum = bound;
-  SetMaximumSize(window.get(), maximum);
+  SetSizeBounds(window.get(), minimum, maximum);
   // A desktop that has shrunk may leave the window larger than it, which nothing else would bring back within it.
   if (width > maximum.x || height > maximum.y) madeTooLarge = true;
 }

@@ -291,14 +291,19 @@ bool DesktopChanged(const SDL_Event& event) {
   return false;
 }
 
-void SetMaximumSize(SDL_Window* window, SDL_Point most) {
+void SetSizeBounds(SDL_Window* window, SDL_Point least, SDL_Point most) {
   const std::optional<XWindow> x = OnX(window);
-  if (!x) return SDL_SetWindowMaximumSize(window, most.x, most.y);
+  if (!x) {
+    SDL_SetWindowMinimumSize(window, least.x, least.y);
+    return SDL_SetWindowMaximumSize(window, most.x, most.y);
+  }
   XSizeHints* hints = XAllocSizeHints();
   if (!hints) return;
   long given = 0;
   XGetWMNormalHints(x->display, x->window, hints, &given);
-  hints->flags |= PMaxSize;
+  hints->flags |= PMinSize | PMaxSize;
+  hints->min_width = least.x;
+  hints->min_height = least.y;
   hints->max_width = most.x;
   hints->max_height = most.y;
   XSetWMNormalHints(x->display, x->window, hints);

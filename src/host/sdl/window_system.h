@@ -86,10 +86,10 @@ void WatchDesktop(SDL_Window* window);
 // ConfigureNotify, which SDL passes on.
 bool DesktopChanged(const SDL_Event& event);
 
-// Has the window system keep the window no larger than `most`, in points, as window managers read it. On X it sets the
-// size hints itself, leaving the window where it is: SDL's own bound moves and sizes the window to where it last knew
-// it to be, undoing whatever a window manager did with it meanwhile.
-void SetMaximumSize(SDL_Window* window, SDL_Point most);
+// Has the window system keep the window no smaller than `least` and no larger than `most`, in points, as window
+// managers read it. On X it sets the size hints itself, leaving the window where it is: SDL's own bounds move and size
+// the window to where it last knew it to be, undoing whatever a window manager did with it meanwhile.
+void SetSizeBounds(SDL_Window* window, SDL_Point least, SDL_Point most);
 
 // From now on, the X error that asking for the focus of the window raises while the window is not viewable yet, or once
 // it has gone, is passed over: a window manager may offer the window the focus before it shows, and SDL takes the offer
