@@ -122,10 +122,11 @@ void Window::Accept(const SDL_Event& event) {
 }
 
 void Window::Settle() {
+  if (changed && placing) SeeWhereItLanded();
   // The desktop may have grown meanwhile, as a window manager that sized the window to it knew before the game did.
   if (std::exchange(madeTooLarge, false) && IsLargerThan(Bound())) BringBackWithin();
   if (std::exchange(switchWanted, false)) SwitchFullScreen();
-  if (putBack && !IsFullScreenByWindowSystem(window.get())) PlaceWindow(window.get(), *std::exchange(putBack, {}));
+  if (putBack && !IsFullScreenByWindowSystem(window.get())) Place(*std::exchange(putBack, {}));
   if (!std::exchange(changed, false) || IsTooLarge()) return;
   LayOut();
   view.Invalidate();
@@ -154,6 +155,7 @@ void Window::Show(const Node& root) {
 void Window::SwitchFullScreen() {
   changed = true;
   putBack.reset();
+  placing.reset();
   if (IsFullScreen()) return LeaveFullScreen();
   const SDL_Rect from = WindowPlace(window.get());
   if (AskWindowManager(window.get()).fillsDisplays) {
@@ -166,7 +168,7 @@ void Window::SwitchFullScreen() {
   if (!DisplayBounds(window.get(), from, display)) return;
   fullScreenFrom = from;
   filledItself = true;
-  PlaceWindow(window.get(), display);
+  Place(display);
 }
 
 // The window manager that filled the display puts the window back as it was. If it has gone meanwhile, the window goes
@@ -177,10 +179,10 @@ void Window::LeaveFullScreen() {
   const std::optional<SDL_Rect> from = std::exchange(fullScreenFrom, std::nullopt);
   const WindowManagerMark filler = std::exchange(filledBy, {});
   if (std::exchange(filledItself, false)) {
-    PlaceWindow(window.get(), *from);
+    Place(*from);
   } else if (!AskWindowManager(window.get()).fillsDisplays) {
     ForgetFullScreen(window.get());
-    if (from) PlaceWindow(window.get(), *from);
+    if (from) Place(*from);
   } else {
     WishForFullScreen(window.get(), false);
     if (from && filler.HasGone()) putBack = from;
@@ -212,7 +214,36 @@ void Window::BringBackWithin() {
     place.x = within(place.x, place.w, usable.x, usable.w);
     place.y = within(place.y, place.h, usable.y, usable.h);
   }
-  PlaceWindow(window.get(), place);
+  Place(place);
+}
+
+// Where the window is asked to go, it is to land: with its inside there. Most window managers take a place asked for
+// so, as the window's gravity asks; some take it as the place of the frame that they put around the window, whatever
+// the window asked, and the window lands lower and further right by the frame's offset. The game then asks for the
+// frame's place instead, as it does from then on.
+void Window::Place(const SDL_Rect& place) {
+  placing = place;
+  askedAgain = false;
+  PlaceWindow(window.get(), {place.x - placeShift.x, place.y - placeShift.y, place.w, place.h});
+}
+
+// Once the window has the size asked for, its place says how the window system took the place asked for. A manager
+// that has placed the window by its own rules, or keeps it from where it was asked to be, is left alone, and so is one
+// that has not done as asked again: the window is asked once more, no further.
+void Window::SeeWhereItLanded() {
+  const SDL_Rect landed = WindowPlace(window.get());
+  const SDL_Rect wanted = *placing;
+  if (landed.w != wanted.w || landed.h != wanted.h) return;
+  placing.reset();
+  if (landed.x == wanted.x && landed.y == wanted.y) return;
+  const SDL_Point added{landed.x - wanted.x + placeShift.x, landed.y - wanted.y + placeShift.y};
+  const SDL_Point frame = FrameOffset(window.get());
+  const bool asInside = added.x == 0 && added.y == 0;
+  const bool asFrame = added.x == frame.x && added.y == frame.y;
+  if (askedAgain || !(asInside || asFrame)) return;
+  placeShift = added;
+  Place(wanted);
+  askedAgain = true;
 }
 
 // SDL has already taken the window's new size in, but the renderer is told of it only through these events, and only

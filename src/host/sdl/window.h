@@ -13,7 +13,8 @@ namespace dolgaran {
 // system has it now, nor past what the renderer can draw: where the window system makes it larger all the same, the
 // window asks to be made smaller again, as a window manager would have kept it (out of full screen, at its last size
 // that fitted, on its display). Meanwhile it shows what it can draw, and nothing while it is larger than that. On a
-// desktop smaller than the window's minimum, that minimum is the size that fits.
+// desktop smaller than the window's minimum, that minimum is the size that fits. Wherever the window asks to go, it
+// lands, however the window manager takes a place asked for.
 class Window {
  public:
   // Throws when there is no display.
@@ -47,6 +48,8 @@ class Window {
   void SwitchFullScreen();
   void LeaveFullScreen();
   void BringBackWithin();
+  void Place(const SDL_Rect& place);
+  void SeeWhereItLanded();
   void LayOut();
 
   Subsystem video{SDL_INIT_VIDEO};
@@ -67,6 +70,11 @@ class Window {
   bool filledItself = false;               // It fills its display itself, as nobody else would.
   WindowManagerMark filledBy;              // The window manager that the game last asked for full screen.
   std::optional<SDL_Rect> putBack;  // Where the window goes once the window manager has taken it out of full screen.
+  std::optional<SDL_Rect> placing;  // Where the window was last asked to be, until it is seen to have landed there.
+  bool askedAgain = false;          // And it has been asked again, for where it landed first.
+  // What the window system has been seen to add to a place asked for: nothing, or the offset of a frame around the
+  // window, where a window manager takes the place as its frame's.
+  SDL_Point placeShift{};
   Letterbox pixels{ScreenWidth, ScreenHeight};
   float pixelsPerPoint = 1;
 };

@@ -66,6 +66,11 @@ void PlaceWindow(SDL_Window* window, const SDL_Rect& place);
 // corner of the screen that it has not asked for itself.
 SDL_Rect WindowPlace(SDL_Window* window);
 
+// How far the window's inside lies in from the outer corner of the frame that a window manager has put around it, in
+// the display's pixels: what a manager that takes a place asked for as the place of its frame, whatever the window
+// asked, adds to it. Nothing where the window has no frame.
+SDL_Point FrameOffset(SDL_Window* window);
+
 // Where the window system has the display that most of `place` lies on, in its pixels, as it has it now: on X, of
 // RandR's monitors or else its outputs, the one that `place` overlaps most or else lies nearest to, or with neither the
 // whole root window. SDL's own displays may be out of date: on X it misses a change of the screen's mode. False where
