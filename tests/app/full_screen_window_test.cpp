@@ -40,6 +40,8 @@ constexpr Manager LeftItsCheck{"left_check", {.claim = Claim::LeftCheck}};
 constexpr Manager FramesKnowingNoHints{"frames", {.frames = true}};
 constexpr Manager FramesAfterOneGone{"frames_after_one_gone", {.claim = Claim::LeftCheck, .frames = true}};
 constexpr Manager FramesAndSetsTheCheck{"framing_check", {.claim = Claim::Check, .frames = true}};
+constexpr Manager FramesAsItsOwnPlace{"unnamed_check_frame_placed",
+                                      {.claim = Claim::UnnamedCheck, .frames = true, .ignoresGravity = true}};
 constexpr Manager Nobody{"none", {}};
 
 std::string Describe(const std::optional<Rect>& place) {
@@ -115,18 +117,21 @@ const auto Renderers = testing::Values(""sv, "software"sv);
 // carries full screen out is asked to, once each way; with nobody to carry it out, the game moves the window itself,
 // and asks nobody. So it does with a frame around it and with a check left by a manager that has gone, and with both:
 // a manager that frames and knows no hints, started after one that has gone and left its check and its list behind.
+// And so it does beside a manager whose check does not name itself, which it cannot tell from a check left behind.
 //
 // Beside a manager that only sets the desktop hints' check, the game filled the screen itself where the manager would
 // have; beside one that frames the window and knows no hints, the frame kept the title bar above the picture, which
 // lost its bottom, and each F11 back moved the window a title bar lower. Beside one that frames after one that has
 // gone, the game took the list left behind for the new manager's, asked it for full screen in vain, and F11 did
-// nothing.
+// nothing. Beside one whose check does not name itself, and which takes a place asked for as its frame's whatever the
+// window's gravity says, the game filled the screen itself in the frame, and the window lay off the screen's corner by
+// the frame's border and title bar, and each F11 back put it that much lower and further right.
 TEST_P(FullScreenWindowTest, F11FillsTheScreenWithTheWholeTitleAndF11AgainPutsTheWindowBackExactly) {
   ChildProcess program = Play();
   const std::optional<Rect> opened = Shown();
   ASSERT_TRUE(opened) << "the window never showed";
   ASSERT_TRUE(ShowsTheTitleAt(*opened));
-  const int wishes = std::get<0>(GetParam()).role.CarriesOutFullScreen() ? 1 : 0;
+  const int wishes = std::get<0>(GetParam()).role.ShowsItCarriesOutFullScreen() ? 1 : 0;
   for (int round = 1; round <= 3; ++round) {
     display.Xdotool({"key", "F11"});
     ASSERT_TRUE(ShowsTheTitleAt(WholeScreen)) << "F11 in round " << round;
@@ -140,7 +145,8 @@ TEST_P(FullScreenWindowTest, F11FillsTheScreenWithTheWholeTitleAndF11AgainPutsTh
 
 INSTANTIATE_TEST_SUITE_P(, FullScreenWindowTest,
                          testing::Combine(testing::Values(OwnsTheSelection, SetsTheCheck, LeftItsCheck,
-                                                          FramesKnowingNoHints, FramesAfterOneGone, Nobody),
+                                                          FramesKnowingNoHints, FramesAfterOneGone, FramesAsItsOwnPlace,
+                                                          Nobody),
                                           Renderers),
                          CaseName);
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "app/build_settings.h"
 #include "host/geometry.h"
@@ -44,9 +48,36 @@ void PutWorkArea(const Rect& area) {
   XCloseDisplay(connection);
 }
 
+// The least size that the window opens at, however small the screen.
+constexpr int LeastWidth = ScreenWidth / 4;
+constexpr int LeastHeight = ScreenHeight / 4;
+
+// Where the window is larger than the screen, the part of the view that lies on the screen and above the footer.
+std::optional<Rect> PartOnScreen(const Rect& window, int width, int height) {
+  if (window.x >= 0 && window.y >= 0 && window.x + window.width <= width && window.y + window.height <= height) {
+    return std::nullopt;
+  }
+  const Letterbox letterbox(window.width, window.height);
+  const Point from =
+      letterbox.ToView({static_cast<float>(std::max(0, -window.x)), static_cast<float>(std::max(0, -window.y))});
+  const Point to = letterbox.ToView({static_cast<float>(std::min(window.width, width - window.x)),
+                                     static_cast<float>(std::min(window.height, height - window.y))});
+  const Rect part{static_cast<int>(std::ceil(from.x)), static_cast<int>(std::ceil(from.y)), 0, 0};
+  return Rect{part.x, part.y, static_cast<int>(std::floor(to.x)) - part.x,
+              std::min(static_cast<int>(std::floor(to.y)), FooterTop) - part.y};
+}
+
+std::string Describe(const std::optional<Rect>& place) {
+  if (!place) return "nowhere";
+  return std::to_string(place->width) + " x " + std::to_string(place->height) + " at " + std::to_string(place->x) +
+         ',' + std::to_string(place->y);
+}
+
 // The installed game on a screen smaller than its view, with no window manager, as a small netbook or an old
 // projector would have it: the window opens wholly within what panels leave of the screen, centred in it, in the view's
-// shape and nearly as large as fits, and shows the whole title there, letterboxed, as its headless twin draws it.
+// shape and nearly as large as fits, and shows the whole title there, letterboxed, as its headless twin draws it. On a
+// screen smaller than the window's least size, the window opens at that size, centred over the screen. Either way F11
+// fills the screen, showing the whole title, and F11 again puts the window back where it opened.
 class SmallScreenWindowTest : public testing::TestWithParam<SmallScreen> {
  protected:
   void SetUp() override {
@@ -58,34 +89,62 @@ class SmallScreenWindowTest : public testing::TestWithParam<SmallScreen> {
     twin.Start();
   }
 
+  // Where the game's window is, once it shows.
+  static std::optional<Rect> Place() { return WindowInside({"--onlyvisible", "--class", "dolgaran"}); }
+
+  // Whether the window comes to be at `place`, and to show the whole title there, or all of it that is on the screen.
+  testing::AssertionResult ShowsTheTitleAt(const Rect& place) {
+    using Clock = std::chrono::steady_clock;
+    std::optional<Rect> now = Place();
+    for (const auto end = Clock::now() + WindowPatience; now != place && Clock::now() < end; now = Place()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    if (now != place)
+      return testing::AssertionFailure() << "the window is " << Describe(now) << ", not " << Describe(place);
+    const WindowView view(display, {static_cast<float>(place.x), static_cast<float>(place.y)},
+                          std::string_view(GetParam().renderer) == "software" ? Exact : Blended);
+    return view.ShowsTwin(twin, Letterbox(place.width, place.height), "please touch screen",
+                          PartOnScreen(place, display.Width(), display.Height()));
+  }
+
   VirtualDisplay display{GetParam().width, GetParam().height};
   const Rect usable = GetParam().panelsLeave.value_or(Rect{0, 0, GetParam().width, GetParam().height});
+  const bool fits = usable.width >= LeastWidth && usable.height >= LeastHeight;
   TemporaryFolder prefix;
   TemporaryFolder home;
   GameDriver twin;
 };
 
-TEST_P(SmallScreenWindowTest, TheWindowOpensWhollyOnTheScreenAndShowsTheWholeTitle) {
+TEST_P(SmallScreenWindowTest, TheWindowOpensWhollyOnTheScreenAndShowsTheWholeTitleAndF11FillsTheScreen) {
   ChildProcess program(PlayCommand(prefix.Path() + "/bin/dolgaran", home.Path(), GetParam().renderer));
-  const std::optional<Rect> shown = display.WindowPlace({"--sync", "--onlyvisible", "--class", "dolgaran"});
+  std::optional<Rect> shown = Place();
+  for (const auto end = std::chrono::steady_clock::now() + WindowPatience;
+       !shown && std::chrono::steady_clock::now() < end; shown = Place()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
   ASSERT_TRUE(shown) << "the window never showed";
   const Rect window = *shown;
-  const auto where = [&] {
-    return testing::Message() << window.width << " x " << window.height << " at " << window.x << ',' << window.y;
-  };
-  ASSERT_GE(window.x, usable.x) << where();
-  ASSERT_GE(window.y, usable.y) << where();
-  ASSERT_LE(window.x + window.width, usable.x + usable.width) << where();
-  ASSERT_LE(window.y + window.height, usable.y + usable.height) << where();
+  const auto where = [&] { return testing::Message() << Describe(window); };
+  if (fits) {
+    ASSERT_GE(window.x, usable.x) << where();
+    ASSERT_GE(window.y, usable.y) << where();
+    ASSERT_LE(window.x + window.width, usable.x + usable.width) << where();
+    ASSERT_LE(window.y + window.height, usable.y + usable.height) << where();
+    // Only a window manager's frame may need the rest.
+    EXPECT_TRUE(window.width * 10 >= usable.width * 9 || window.height * 10 >= usable.height * 9) << where();
+  } else {
+    ASSERT_EQ(window.width, LeastWidth) << where();
+    ASSERT_EQ(window.height, LeastHeight) << where();
+  }
   EXPECT_NEAR(window.width * ScreenHeight, window.height * ScreenWidth, ScreenWidth) << where();
   EXPECT_NEAR(window.x - usable.x, usable.x + usable.width - window.x - window.width, 1) << where();
   EXPECT_NEAR(window.y - usable.y, usable.y + usable.height - window.y - window.height, 1) << where();
-  // Only a window manager's frame may need the rest.
-  EXPECT_TRUE(window.width * 10 >= usable.width * 9 || window.height * 10 >= usable.height * 9) << where();
+  ASSERT_TRUE(ShowsTheTitleAt(window));
 
-  const WindowView view(display, {static_cast<float>(window.x), static_cast<float>(window.y)},
-                        std::string_view(GetParam().renderer) == "software" ? Exact : Blended);
-  ASSERT_TRUE(view.ShowsTwin(twin, Letterbox(window.width, window.height), "please touch screen"));
+  display.Xdotool({"key", "F11"});
+  ASSERT_TRUE(ShowsTheTitleAt({0, 0, display.Width(), display.Height()})) << "F11";
+  display.Xdotool({"key", "F11"});
+  ASSERT_TRUE(ShowsTheTitleAt(window)) << "F11 again";
   EXPECT_EQ(program.Stop(), 0);
 }
 
@@ -95,12 +154,14 @@ std::string CaseName(const testing::TestParamInfo<SmallScreen>& info) {
          (screen.panelsLeave ? "_panels" : "");
 }
 
-// A screen of the view's own size leaves the window no room to spare, which it may take all of.
+// A screen of the view's own size leaves the window no room to spare, which it may take all of. A screen smaller than
+// the window's least size, even by a pixel, used to end the game as it started: the window was asked to be 0 x 0.
 INSTANTIATE_TEST_SUITE_P(, SmallScreenWindowTest,
                          testing::Values(SmallScreen{"", 640, 480}, SmallScreen{"software", 640, 480},
                                          SmallScreen{"", 320, 240}, SmallScreen{"software", 320, 240},
                                          SmallScreen{"software", 640, 480, Rect{80, 40, 560, 440}},
-                                         SmallScreen{"software", 800, 480}),
+                                         SmallScreen{"software", 800, 480}, SmallScreen{"", 160, 100},
+                                         SmallScreen{"software", 199, 119}),
                          CaseName);
 
 // The same beside a window manager that puts the window in a frame with a title bar and knows no hints, so that the

@@ -111,12 +111,15 @@ bool TwinPictures::Holds(int x, int y, std::uint32_t shown, int slack) const {
 
 int WindowView::Straying(const std::vector<std::uint32_t>& pixels, const TwinPictures& picture, Point from,
                          Point to) const {
+  // A window may lie partly off the display, its corner too.
   const int width = display.Width();
-  const std::uint32_t* window = &pixels[static_cast<int>(corner.y) * width + static_cast<int>(corner.x)];
+  const int left = static_cast<int>(corner.x);
+  const int top = static_cast<int>(corner.y);
   int straying = 0;
   for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
     for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
-      straying += !picture.Holds(x, y, window[y * width + x], tolerance.channel);
+      const auto at = static_cast<std::size_t>((top + y) * width + left + x);
+      straying += !picture.Holds(x, y, pixels[at], tolerance.channel);
     }
   }
   return straying;
@@ -152,8 +155,9 @@ std::string WindowView::Evidence(const TwinPictures& pictures, Point from, Point
   std::string folder = (fs::temp_directory_path() / "dolgaran-window-XXXXXX").string();
   if (!mkdtemp(folder.data())) return fmt::format("{} pixels stray", straying);
   const int width = display.Width();
-  const int left = static_cast<int>(corner.x);
-  const int top = static_cast<int>(corner.y);
+  // Of a window partly off the display, what lies on it.
+  const int left = std::max(static_cast<int>(corner.x), 0);
+  const int top = std::max(static_cast<int>(corner.y), 0);
   const SurfaceHandle shown(SDL_CreateRGBSurfaceWithFormatFrom(
       &pixels[top * width + left], std::min(picture.Width(), width - left),
       std::min(picture.Height(), display.Height() - top), 32, width * 4, SDL_PIXELFORMAT_RGB888));

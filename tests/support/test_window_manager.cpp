@@ -76,8 +76,8 @@ struct Corner {
 // Where a framed window's inside has its corner when the window asks to be at `x`, `y` with a border `border` wide, by
 // the conventions of X (ICCCM 4.1.2.3): with the static gravity, that is where its inside is; with the default gravity
 // it is where the outer corner of its frame goes. The game asks for no other gravity, so no other is told apart.
-Corner InsideCorner(const SizeHints& hints, int x, int y, int border) {
-  if (hints.staticGravity) return {x + border, y + border};
+Corner InsideCorner(bool staticGravity, int x, int y, int border) {
+  if (staticGravity) return {x + border, y + border};
   return {x + TestWindowManager::Border, y + TestWindowManager::Border + TestWindowManager::TitleBar};
 }
 
@@ -153,7 +153,7 @@ TestWindowManager::TestWindowManager(const VirtualDisplay& display, Role role)
     const ::Window own = XCreateSimpleWindow(connection, root, 0, 0, 1, 1, 0, 0, 0);
     if (role.claim == Claim::Selection) XSetSelectionOwner(connection, Intern(connection, "WM_S0"), own, CurrentTime);
     const Atom check = Intern(connection, "_NET_SUPPORTING_WM_CHECK");
-    PutWindow(connection, own, check, own);
+    if (role.claim != Claim::UnnamedCheck) PutWindow(connection, own, check, own);
     PutWindow(connection, root, check, own);
     if (role.claim == Claim::LeftCheck) XDestroyWindow(connection, own);
   }
@@ -332,7 +332,7 @@ void TestWindowManager::TakeStateWish(const XEvent& event) {
 void TestWindowManager::FrameWindow(::Window window) {
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(connection, window, &attributes)) return;
-  const Corner corner = InsideCorner(HintsOf(connection, window), attributes.x, attributes.y, attributes.border_width);
+  const Corner corner = InsideCorner(KeepsToGravity(window), attributes.x, attributes.y, attributes.border_width);
   const Rect inside = role.tiles ? Tile() : Rect{corner.x, corner.y, attributes.width, attributes.height};
   const ::Window frame = XCreateSimpleWindow(connection, root, 0, 0, 1, 1, Border, BorderColour, TitleColour);
   XSelectInput(connection, frame, SubstructureRedirectMask | SubstructureNotifyMask);
@@ -402,13 +402,18 @@ void TestWindowManager::Configure(const XEvent& event) {
   }
   Rect inside = it->second.inside;
   if (!fullScreenFrom.contains(asked.window) && !role.tiles) {
-    const Corner corner = InsideCorner(HintsOf(connection, asked.window), asked.x, asked.y, 0);
+    const Corner corner = InsideCorner(KeepsToGravity(asked.window), asked.x, asked.y, 0);
     if (asked.value_mask & CWX) inside.x = corner.x;
     if (asked.value_mask & CWY) inside.y = corner.y;
     if (asked.value_mask & CWWidth) inside.width = asked.width;
     if (asked.value_mask & CWHeight) inside.height = asked.height;
   }
   PlaceInside(asked.window, inside);
+}
+
+// Whether the manager takes a place that the window asks for as that of its inside, as the window's gravity asks.
+bool TestWindowManager::KeepsToGravity(::Window window) {
+  return !role.ignoresGravity && HintsOf(connection, window).staticGravity;
 }
 
 // Where a window's inside is on the screen, and its size; for a window with no frame, where X has it.

@@ -45,6 +45,10 @@ class TestWindowManager {
     // The check and the list of a manager that has gone, naming a window that is no more. Nobody is there; or with
     // `frames`, a manager that knows no hints has started after the one that left them.
     LeftCheck,
+    // The check and the list of a manager that is there, but its check window does not name itself in turn, as some
+    // small managers leave it: the game cannot tell it from a check that a manager left behind naming a window that
+    // has come since, and fills the screen itself.
+    UnnamedCheck,
   };
 
   struct Role {
@@ -64,8 +68,16 @@ class TestWindowManager {
     // Keeps each window that it frames filling the screen below its title bar, whatever its hints or its own wishes
     // say, and again whenever the screen's size changes, as tiling managers do. Only for a manager that frames.
     bool tiles = false;
+    // Takes a place asked for as the place of the frame's outer corner whatever the window's gravity says, as some
+    // managers do: a window that asks to be somewhere with its inside lands lower and further right by the frame's
+    // border and title bar. Only for a manager that frames.
+    bool ignoresGravity = false;
 
-    constexpr bool CarriesOutFullScreen() const { return claim == Claim::Selection || claim == Claim::Check; }
+    constexpr bool CarriesOutFullScreen() const {
+      return claim == Claim::Selection || claim == Claim::Check || claim == Claim::UnnamedCheck;
+    }
+    // Whether a game can tell that it does.
+    constexpr bool ShowsItCarriesOutFullScreen() const { return claim == Claim::Selection || claim == Claim::Check; }
   };
 
   // The frame around a window: a border all round it, and a title bar above the window inside the border.
@@ -108,6 +120,7 @@ class TestWindowManager {
   void TileAgain(int screenWidth, int screenHeight);
   void FrameWindow(unsigned long window);
   void Configure(const _XEvent& event);
+  bool KeepsToGravity(unsigned long window);
   Rect Inside(unsigned long window);
   void PlaceInside(unsigned long window, Rect place);
 

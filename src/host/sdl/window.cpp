@@ -103,8 +103,7 @@ Window::Window(const DataFolder& data)
       largest(LargestDrawable(renderer.get())) {
   // On X, SDL sets a bound on the window's size by moving and sizing the window to where it last knew it to be, which
   // undoes whatever the window system did with it in between: a window manager that had just made it fill the screen,
-  // say. So the window shows only once it has its minimum, and its maximum is set by the window system's own means.
-  SDL_SetWindowMinimumSize(window.get(), MinimumSize.x, MinimumSize.y);
+  // say. So the window's bounds are set by the window system's own means, the first time before the window shows.
   KeepPlacesAsAsked(window.get());
   WatchDesktop(window.get());
   PassOverRefusedFocus(window.get());
@@ -123,10 +122,11 @@ void Window::Accept(const SDL_Event& event) {
 }
 
 void Window::Settle() {
+  if (changed && placing) SeeWhereItLanded();
   // The desktop may have grown meanwhile, as a window manager that sized the window to it knew before the game did.
   if (std::exchange(madeTooLarge, false) && IsLargerThan(Bound())) BringBackWithin();
   if (std::exchange(switchWanted, false)) SwitchFullScreen();
-  if (putBack && !IsFullScreenByWindowSystem(window.get())) PlaceWindow(window.get(), *std::exchange(putBack, {}));
+  if (putBack && !IsFullScreenByWindowSystem(window.get())) Place(*std::exchange(putBack, {}));
   if (!std::exchange(changed, false) || IsTooLarge()) return;
   LayOut();
   view.Invalidate();
@@ -155,6 +155,7 @@ void Window::Show(const Node& root) {
 void Window::SwitchFullScreen() {
   changed = true;
   putBack.reset();
+  placing.reset();
   if (IsFullScreen()) return LeaveFullScreen();
   const SDL_Rect from = WindowPlace(window.get());
   if (AskWindowManager(window.get()).fillsDisplays) {
@@ -167,7 +168,7 @@ void Window::SwitchFullScreen() {
   if (!DisplayBounds(window.get(), from, display)) return;
   fullScreenFrom = from;
   filledItself = true;
-  PlaceWindow(window.get(), display);
+  Place(display);
 }
 
 // The window manager that filled the display puts the window back as it was. If it has gone meanwhile, the window goes
@@ -178,10 +179,10 @@ void Window::LeaveFullScreen() {
   const std::optional<SDL_Rect> from = std::exchange(fullScreenFrom, std::nullopt);
   const WindowManagerMark filler = std::exchange(filledBy, {});
   if (std::exchange(filledItself, false)) {
-    PlaceWindow(window.get(), *from);
+    Place(*from);
   } else if (!AskWindowManager(window.get()).fillsDisplays) {
     ForgetFullScreen(window.get());
-    if (from) PlaceWindow(window.get(), *from);
+    if (from) Place(*from);
   } else {
     WishForFullScreen(window.get(), false);
     if (from && filler.HasGone()) putBack = from;
@@ -190,10 +191,12 @@ void Window::LeaveFullScreen() {
 
 // As a window manager would have kept it: no larger than its maximum. It comes back to its last size that fitted,
 // the one it was last laid out at out of full screen, or to where it was before it went full screen; and onto the
-// display that it is on, within what the desktop leaves of that.
+// display that it is on, within what the desktop leaves of that. Never below its minimum, though: where the desktop
+// leaves less than that, the window covers what it leaves.
 void Window::BringBackWithin() {
   const SDL_Rect now = WindowPlace(window.get());
-  SDL_Rect place{now.x, now.y, windowed.x, windowed.y};
+  const SDL_Point size = windowed.value_or(SDL_Point{now.w, now.h});
+  SDL_Rect place{now.x, now.y, size.x, size.y};
   if (IsFullScreen()) {
     // A window manager sizes no window in its full screen.
     if (IsFullScreenByWindowSystem(window.get())) WishForFullScreen(window.get(), false);
@@ -203,12 +206,44 @@ void Window::BringBackWithin() {
   changed = true;
   SDL_Rect usable{};
   if (UsableBounds(window.get(), now, usable)) {
-    place.w = std::min(place.w, usable.w);
-    place.h = std::min(place.h, usable.h);
-    place.x = std::clamp(place.x, usable.x, usable.x + usable.w - place.w);
-    place.y = std::clamp(place.y, usable.y, usable.y + usable.h - place.h);
+    place.w = std::max(std::min(place.w, usable.w), MinimumSize.x);
+    place.h = std::max(std::min(place.h, usable.h), MinimumSize.y);
+    const auto within = [](int at, int size, int from, int room) {
+      return std::clamp(at, std::min(from, from + room - size), std::max(from, from + room - size));
+    };
+    place.x = within(place.x, place.w, usable.x, usable.w);
+    place.y = within(place.y, place.h, usable.y, usable.h);
   }
-  PlaceWindow(window.get(), place);
+  Place(place);
+}
+
+// Where the window is asked to go, it is to land: with its inside there. Most window managers take a place asked for
+// so, as the window's gravity asks; some take it as the place of the frame that they put around the window, whatever
+// the window asked, and the window lands lower and further right by the frame's offset. The game then asks for the
+// frame's place instead, as it does from then on.
+void Window::Place(const SDL_Rect& place) {
+  placing = place;
+  askedAgain = false;
+  PlaceWindow(window.get(), {place.x - placeShift.x, place.y - placeShift.y, place.w, place.h});
+}
+
+// Once the window has the size asked for, its place says how the window system took the place asked for. A manager
+// that has placed the window by its own rules, or keeps it from where it was asked to be, is left alone, and so is one
+// that has not done as asked again: the window is asked once more, no further.
+void Window::SeeWhereItLanded() {
+  const SDL_Rect landed = WindowPlace(window.get());
+  const SDL_Rect wanted = *placing;
+  if (landed.w != wanted.w || landed.h != wanted.h) return;
+  placing.reset();
+  if (landed.x == wanted.x && landed.y == wanted.y) return;
+  const SDL_Point added{landed.x - wanted.x + placeShift.x, landed.y - wanted.y + placeShift.y};
+  const SDL_Point frame = FrameOffset(window.get());
+  const bool asInside = added.x == 0 && added.y == 0;
+  const bool asFrame = added.x == frame.x && added.y == frame.y;
+  if (askedAgain || !(asInside || asFrame)) return;
+  placeShift = added;
+  Place(wanted);
+  askedAgain = true;
 }
 
 // SDL has already taken the window's new size in, but the renderer is told of it only through these events, and only
@@ -233,11 +268,23 @@ bool Window::IsLargerThan(SDL_Point bound) const {
   return width > bound.x || height > bound.y;
 }
 
-// In points: what the renderer can draw, within the desktop as it is now.
+// In points: what the renderer can draw, within the desktop as it is now, but no less than the window's minimum. A
+// desktop smaller than that leaves the window no size that fits: its minimum is then the one to keep to, and a maximum
+// below the minimum would be no size at all.
 SDL_Point Window::Bound() const {
   const SDL_Point desktop = DesktopSize(window.get());
   if (desktop.x <= 0 || desktop.y <= 0) return drawable;
-  return {std::min(drawable.x, desktop.x), std::min(drawable.y, desktop.y)};
+  return {std::max(std::min(drawable.x, desktop.x), MinimumSize.x),
+          std::max(std::min(drawable.y, desktop.y), MinimumSize.y)};
+}
+
+// In points: the window's minimum, but no more than the desktop, which the window fills in full screen. The window
+// still opens at its minimum there, and comes back to it, but a window manager may keep it to its least size in full
+// screen too.
+SDL_Point Window::Least() const {
+  const SDL_Point desktop = DesktopSize(window.get());
+  if (desktop.x <= 0 || desktop.y <= 0) return MinimumSize;
+  return {std::min(MinimumSize.x, desktop.x), std::min(MinimumSize.y, desktop.y)};
 }
 
 // The window's maximum is in points, of which a screen of high density has several pixels to a side.
@@ -253,10 +300,14 @@ void Window::LayOut() {
               static_cast<int>(static_cast<float>(largest.y) / points)};
   const SDL_Point bound = Bound();
   // A size beyond the desktop is no size to come back to.
-  if (!IsFullScreen() && width <= bound.x && height <= bound.y) windowed = {width, height};
-  if (bound.x == maximum.x && bound.y == maximum.y) return;
+  if (!IsFullScreen() && width > 0 && height > 0 && width <= bound.x && height <= bound.y) {
+    windowed = SDL_Point{width, height};
+  }
+  const SDL_Point least = Least();
+  if (bound.x == maximum.x && bound.y == maximum.y && least.x == minimum.x && least.y == minimum.y) return;
+  minimum = least;
   maximum = bound;
-  SetMaximumSize(window.get(), maximum);
+  SetSizeBounds(window.get(), minimum, maximum);
   // A desktop that has shrunk may leave the window larger than it, which nothing else would bring back within it.
   if (width > maximum.x || height > maximum.y) madeTooLarge = true;
 }

@@ -12,7 +12,9 @@ namespace dolgaran {
 // there to carry that out, the window fills its display itself. The window never grows past the desktop as the window
 // system has it now, nor past what the renderer can draw: where the window system makes it larger all the same, the
 // window asks to be made smaller again, as a window manager would have kept it (out of full screen, at its last size
-// that fitted, on its display). Meanwhile it shows what it can draw, and nothing while it is larger than that.
+// that fitted, on its display). Meanwhile it shows what it can draw, and nothing while it is larger than that. On a
+// desktop smaller than the window's minimum, that minimum is the size that fits. Wherever the window asks to go, it
+// lands, however the window manager takes a place asked for.
 class Window {
  public:
   // Throws when there is no display.
@@ -42,9 +44,12 @@ class Window {
   bool IsTooLarge() const;
   bool IsLargerThan(SDL_Point bound) const;
   SDL_Point Bound() const;
+  SDL_Point Least() const;
   void SwitchFullScreen();
   void LeaveFullScreen();
   void BringBackWithin();
+  void Place(const SDL_Rect& place);
+  void SeeWhereItLanded();
   void LayOut();
 
   Subsystem video{SDL_INIT_VIDEO};
@@ -57,12 +62,19 @@ class Window {
   bool madeTooLarge = false;  // The window system has made the window larger than its maximum since the last Settle.
   SDL_Point largest;          // In pixels: the most that the renderer can draw.
   SDL_Point drawable{};       // The same in points, as the window was last laid out.
-  SDL_Point maximum{};        // In points: the window's maximum size, as last set.
-  SDL_Point windowed{};       // In points: the window's size when it was last laid out out of full screen.
+  SDL_Point minimum{};        // In points: the window's minimum and maximum sizes, as last set.
+  SDL_Point maximum{};
+  // In points: the window's size when it was last laid out out of full screen, at a size that fitted the bound.
+  std::optional<SDL_Point> windowed;
   std::optional<SDL_Rect> fullScreenFrom;  // Where the window was before it went full screen, while it is.
   bool filledItself = false;               // It fills its display itself, as nobody else would.
   WindowManagerMark filledBy;              // The window manager that the game last asked for full screen.
   std::optional<SDL_Rect> putBack;  // Where the window goes once the window manager has taken it out of full screen.
+  std::optional<SDL_Rect> placing;  // Where the window was last asked to be, until it is seen to have landed there.
+  bool askedAgain = false;          // And it has been asked again, for where it landed first.
+  // What the window system has been seen to add to a place asked for: nothing, or the offset of a frame around the
+  // window, where a window manager takes the place as its frame's.
+  SDL_Point placeShift{};
   Letterbox pixels{ScreenWidth, ScreenHeight};
   float pixelsPerPoint = 1;
 };

@@ -291,14 +291,19 @@ bool DesktopChanged(const SDL_Event& event) {
   return false;
 }
 
-void SetMaximumSize(SDL_Window* window, SDL_Point most) {
+void SetSizeBounds(SDL_Window* window, SDL_Point least, SDL_Point most) {
   const std::optional<XWindow> x = OnX(window);
-  if (!x) return SDL_SetWindowMaximumSize(window, most.x, most.y);
+  if (!x) {
+    SDL_SetWindowMinimumSize(window, least.x, least.y);
+    return SDL_SetWindowMaximumSize(window, most.x, most.y);
+  }
   XSizeHints* hints = XAllocSizeHints();
   if (!hints) return;
   long given = 0;
   XGetWMNormalHints(x->display, x->window, hints, &given);
-  hints->flags |= PMaxSize;
+  hints->flags |= PMinSize | PMaxSize;
+  hints->min_width = least.x;
+  hints->min_height = least.y;
   hints->max_width = most.x;
   hints->max_height = most.y;
   XSetWMNormalHints(x->display, x->window, hints);
@@ -459,6 +464,38 @@ SDL_Rect WindowPlace(SDL_Window* window) {
     place.h = x->attributes.height;
   }
   return place;
+}
+
+// The frame is the window's ancestor that lies on the root; a window that lies there itself has none, whatever
+// border a manager draws on it.
+SDL_Point FrameOffset(SDL_Window* window) {
+  const std::optional<XWindow> x = OnX(window);
+  if (!x) {
+    SDL_Point offset{};
+    if (SDL_GetWindowBordersSize(window, &offset.y, &offset.x, nullptr, nullptr) != 0) return {};
+    return offset;
+  }
+  // The manager may take the frame away meanwhile, as it goes.
+  const ErrorsPassedOver passedOver(x->display);
+  ::Window frame = x->window;
+  for (;;) {
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(x->display, frame, &root, &parent, &children, &count)) return {};
+    if (children) XFree(children);
+    if (parent == root || parent == None) break;
+    frame = parent;
+  }
+  XWindowAttributes attributes{};
+  SDL_Point inside{};
+  ::Window child = 0;
+  if (frame == x->window || !XGetWindowAttributes(x->display, frame, &attributes) ||
+      !XTranslateCoordinates(x->display, x->window, x->attributes.root, 0, 0, &inside.x, &inside.y, &child)) {
+    return {};
+  }
+  return {inside.x - attributes.x, inside.y - attributes.y};
 }
 
 }  // namespace dolgaran

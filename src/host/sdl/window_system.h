@@ -66,6 +66,11 @@ void PlaceWindow(SDL_Window* window, const SDL_Rect& place);
 // corner of the screen that it has not asked for itself.
 SDL_Rect WindowPlace(SDL_Window* window);
 
+// How far the window's inside lies in from the outer corner of the frame that a window manager has put around it, in
+// the display's pixels: what a manager that takes a place asked for as the place of its frame, whatever the window
+// asked, adds to it. Nothing where the window has no frame.
+SDL_Point FrameOffset(SDL_Window* window);
+
 // Where the window system has the display that most of `place` lies on, in its pixels, as it has it now: on X, of
 // RandR's monitors or else its outputs, the one that `place` overlaps most or else lies nearest to, or with neither the
 // whole root window. SDL's own displays may be out of date: on X it misses a change of the screen's mode. False where
@@ -86,10 +91,10 @@ void WatchDesktop(SDL_Window* window);
 // ConfigureNotify, which SDL passes on.
 bool DesktopChanged(const SDL_Event& event);
 
-// Has the window system keep the window no larger than `most`, in points, as window managers read it. On X it sets the
-// size hints itself, leaving the window where it is: SDL's own bound moves and sizes the window to where it last knew
-// it to be, undoing whatever a window manager did with it meanwhile.
-void SetMaximumSize(SDL_Window* window, SDL_Point most);
+// Has the window system keep the window no smaller than `least` and no larger than `most`, in points, as window
+// managers read it. On X it sets the size hints itself, leaving the window where it is: SDL's own bounds move and size
+// the window to where it last knew it to be, undoing whatever a window manager did with it meanwhile.
+void SetSizeBounds(SDL_Window* window, SDL_Point least, SDL_Point most);
 
 // From now on, the X error that asking for the focus of the window raises while the window is not viewable yet, or once
 // it has gone, is passed over: a window manager may offer the window the focus before it shows, and SDL takes the offer
