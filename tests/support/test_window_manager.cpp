@@ -10,8 +10,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "support/child_process.h"
-
 namespace dolgaran {
 namespace {
 
@@ -83,11 +81,10 @@ Corner InsideCorner(bool staticGravity, int x, int y, int border) {
 
 // The first window that xdotool's `search` finds.
 std::optional<::Window> Found(std::vector<std::string> search) {
-  search.insert(search.begin(), {"xdotool", "search"});
-  ChildProcess tool(search);
-  const std::string found = tool.ReadLine();
-  if (tool.Wait() != 0 || found.empty()) return std::nullopt;
-  return std::stoul(found);
+  search.insert(search.begin(), "search");
+  const XdotoolRun run = RunXdotool(std::move(search));
+  if (run.status != 0 || run.lines.empty()) return std::nullopt;
+  return std::stoul(run.lines.front());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -91,7 +92,34 @@ std::string WhyXorgEnded(const std::string& log) {
   return why;
 }
 
+// Whether the tool ended on X's error for a window that had gone as it read it: Xlib's own handler says so in these
+// words, naming the request, as it ends the program.
+bool ReadAGoneWindow(const std::vector<std::string>& lines) {
+  const auto said = [&](std::string_view words) {
+    return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(words) != std::string::npos; });
+  };
+  if (!said("X Error of failed request:  BadWindow")) return false;
+  return std::ranges::any_of(std::initializer_list<std::string_view>{"(X_QueryTree)", "(X_GetWindowAttributes)",
+                                                                     "(X_GetProperty)", "(X_TranslateCoords)"},
+                             said);
+}
+
 }  // namespace
+
+XdotoolRun RunXdotool(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "xdotool");
+  // Windows go as the tool reads them only now and then: this many times in a row would be something else, which the
+  // caller then hears of.
+  constexpr int MostTries = 100;
+  XdotoolRun run;
+  for (int tries = 1;; ++tries) {
+    ChildProcess tool(arguments);
+    run.lines.clear();
+    for (std::string line = tool.ReadLine(); !line.empty(); line = tool.ReadLine()) run.lines.push_back(line);
+    run.status = tool.Wait();
+    if (tries == MostTries || !ReadAGoneWindow(run.lines)) return run;
+  }
+}
 
 VirtualDisplay::VirtualDisplay(int width, int height) : width(width), height(height) {
   server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
@@ -140,23 +168,25 @@ void VirtualDisplay::TakeInSize() {
 }
 
 void VirtualDisplay::Xdotool(std::vector<std::string> arguments) const {
-  arguments.insert(arguments.begin(), "xdotool");
-  ChildProcess tool(arguments);
-  if (tool.Wait() != 0) throw std::runtime_error("xdotool failed: " + tool.ReadLine());
+  const XdotoolRun run = RunXdotool(std::move(arguments));
+  if (run.status == 0) return;
+  std::string said;
+  for (const std::string& line : run.lines) said += line;
+  throw std::runtime_error("xdotool failed: " + said);
 }
 
 std::optional<Rect> VirtualDisplay::WindowPlace(std::vector<std::string> search) const {
-  search.insert(search.begin(), {"xdotool", "search"});
+  search.insert(search.begin(), "search");
   search.insert(search.end(), {"getwindowgeometry", "--shell"});
-  ChildProcess tool(search);
+  const XdotoolRun run = RunXdotool(std::move(search));
+  if (run.status != 0) return std::nullopt;
   Rect place;
-  for (std::string line = tool.ReadLine(); !line.empty(); line = tool.ReadLine()) {
+  for (const std::string& line : run.lines) {
     for (auto [name, field] :
          {std::pair{"X=", &place.x}, {"Y=", &place.y}, {"WIDTH=", &place.width}, {"HEIGHT=", &place.height}}) {
       if (line.starts_with(name)) *field = std::stoi(line.substr(std::string_view(name).size()));
     }
   }
-  if (tool.Wait() != 0) return std::nullopt;
   return place;
 }
 

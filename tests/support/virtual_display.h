@@ -11,6 +11,18 @@
 
 namespace dolgaran {
 
+// What xdotool printed to either stream, line by line, and how it ended.
+struct XdotoolRun {
+  int status = 0;
+  std::vector<std::string> lines;
+};
+
+// Runs xdotool with `arguments` on the display that DISPLAY names. Its search reads each window on the display in turn,
+// and X's error for a window that has gone meanwhile ends it: a game that starts makes windows that it never shows and
+// closes them again, and a busy machine may hold the tool up between two windows for as long as they last. Only a read
+// fails so, and the tool reads what it needs of a window before it does anything with it, so it is then run again.
+XdotoolRun RunXdotool(std::vector<std::string> arguments);
+
 // An X server of the test's own, for what needs a real window. DISPLAY names it for as long as it lives.
 class VirtualDisplay {
  public:
