@@ -4,7 +4,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(OpenSSL REQUIRED) # For a server with a certificate of its own making.
 
-dolgaran_library(support tests/support USES app sdl)
+dolgaran_library(support tests/support EXCEPT loaded/ USES app sdl)
 target_include_directories(support PUBLIC tests)
 
 dolgaran_library(autoplay tools/autoplay EXCEPT main.cpp USES support)
@@ -36,5 +36,10 @@ foreach(folder IN LISTS folders)
 endforeach()
 add_dependencies(test-app dolgaran) # It plays the real program.
 target_link_libraries(test-host PRIVATE OpenSSL::Crypto)
+
+# A library that a test loads as the program runs, as the software OpenGL loads its own.
+add_library(thread-locals MODULE tests/support/loaded/thread_locals.cpp)
+target_compile_definitions(test-host PRIVATE DOLGARAN_THREAD_LOCALS="$<TARGET_FILE:thread-locals>")
+add_dependencies(test-host thread-locals)
 
 include(${CMAKE_CURRENT_LIST_DIR}/playthroughs.cmake)

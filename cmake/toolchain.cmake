@@ -20,6 +20,20 @@ if(DOLGARAN_SANITIZE)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
   add_link_options(${sanitizers})
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
+
+  # The runtime's own settings, which every program of this build carries: the file says why each.
+  add_library(sanitizer-defaults OBJECT cmake/sanitizer_defaults.cpp)
+  function(dolgaran_link_sanitizer_defaults)
+    get_directory_property(targets BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        target_link_libraries(${target} PRIVATE sanitizer-defaults)
+      endif()
+    endforeach()
+  endfunction()
+  # Once every program has been declared.
+  cmake_language(DEFER CALL dolgaran_link_sanitizer_defaults)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

@@ -38,9 +38,6 @@ void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.driver <<
 class ViewRendererTest : public testing::TestWithParam<Screen> {
  protected:
   ViewRendererTest() {
-    // The software OpenGL draws in this thread alone: its workers, still winding down as the process ends, can crash
-    // the leak checker's look at every thread.
-    setenv("LP_NUM_THREADS", "0", 1);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam().driver);
     window.reset(Require(SDL_CreateWindow("", 0, 0, GetParam().width, GetParam().height, 0), "open a window"));
     renderer.reset(Require(SDL_CreateRenderer(window.get(), -1, 0), "make a renderer"));
