@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "app/build_settings.h"
 #include "host/geometry.h"
@@ -94,12 +92,8 @@ class SmallScreenWindowTest : public testing::TestWithParam<SmallScreen> {
 
   // Whether the window comes to be at `place`, and to show the whole title there, or all of it that is on the screen.
   testing::AssertionResult ShowsTheTitleAt(const Rect& place) {
-    using Clock = std::chrono::steady_clock;
-    std::optional<Rect> now = Place();
-    for (const auto end = Clock::now() + WindowPatience; now != place && Clock::now() < end; now = Place()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-    if (now != place)
+    std::optional<Rect> now;
+    if (!Poll([&] { return (now = Place()) == place; }))
       return testing::AssertionFailure() << "the window is " << Describe(now) << ", not " << Describe(place);
     const WindowView view(display, {static_cast<float>(place.x), static_cast<float>(place.y)},
                           std::string_view(GetParam().renderer) == "software" ? Exact : Blended);
@@ -117,12 +111,8 @@ class SmallScreenWindowTest : public testing::TestWithParam<SmallScreen> {
 
 TEST_P(SmallScreenWindowTest, TheWindowOpensWhollyOnTheScreenAndShowsTheWholeTitleAndF11FillsTheScreen) {
   ChildProcess program(PlayCommand(prefix.Path() + "/bin/dolgaran", home.Path(), GetParam().renderer));
-  std::optional<Rect> shown = Place();
-  for (const auto end = std::chrono::steady_clock::now() + WindowPatience;
-       !shown && std::chrono::steady_clock::now() < end; shown = Place()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  }
-  ASSERT_TRUE(shown) << "the window never showed";
+  std::optional<Rect> shown;
+  ASSERT_TRUE(Poll([&] { return (shown = Place()).has_value(); })) << "the window never showed";
   const Rect window = *shown;
   const auto where = [&] { return testing::Message() << Describe(window); };
   if (fits) {

@@ -58,9 +58,6 @@ std::vector<std::string> PlayCommand(const std::string& program, const std::stri
   return command;
 }
 
-namespace {
-
-// Looks at the display again and again, until what it looks for comes or that long has passed.
 bool Poll(const std::function<bool()>& comes, Clock::duration patience) {
   for (const Clock::time_point end = Clock::now() + patience; Clock::now() < end;) {
     if (comes()) return true;
@@ -68,8 +65,6 @@ bool Poll(const std::function<bool()>& comes, Clock::duration patience) {
   }
   return false;
 }
-
-}  // namespace
 
 TwinPictures::TwinPictures(GameDriver& twin, int width, int height) : twin(twin), camera(twin.data, width, height) {
   camera.Draw(twin.root);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ std::vector<std::string> PlayCommand(const std::string& program, const std::stri
 // How long a window test waits for the game to show what it must. A wait ends as soon as it does, so this is only
 // how slow a machine busy with other work may be: the game's first frame there may take tens of seconds.
 constexpr std::chrono::steady_clock::duration WindowPatience = std::chrono::minutes(1);
+
+// Looks at the display again and again, until what it looks for comes or that long has passed.
+bool Poll(const std::function<bool()>& comes, std::chrono::steady_clock::duration patience = WindowPatience);
 
 // In the view: the footer's top, below which the clocks of a window and its twin differ.
 constexpr int FooterTop = 445;
