@@ -171,7 +171,7 @@ void VirtualDisplay::Xdotool(std::vector<std::string> arguments) const {
   const XdotoolRun run = RunXdotool(std::move(arguments));
   if (run.status == 0) return;
   std::string said;
-  for (const std::string& line : run.lines) said += line;
+  for (const std::string& line : run.lines) said += (said.empty() ? "" : " / ") + line;
   throw std::runtime_error("xdotool failed: " + said);
 }
 

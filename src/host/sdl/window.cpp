@@ -124,7 +124,7 @@ void Window::Accept(const SDL_Event& event) {
 void Window::Settle() {
   if (changed && placing) SeeWhereItLanded();
   // The desktop may have grown meanwhile, as a window manager that sized the window to it knew before the game did.
-  if (std::exchange(madeTooLarge, false) && IsLargerThan(Bound())) BringBackWithin();
+  if (std::exchange(madeTooLarge, false) && IsLargerThan(Bound(DesktopSize(window.get())))) BringBackWithin();
   if (std::exchange(switchWanted, false)) SwitchFullScreen();
   if (putBack && !IsFullScreenByWindowSystem(window.get())) Place(*std::exchange(putBack, {}));
   if (!std::exchange(changed, false) || IsTooLarge()) return;
@@ -268,11 +268,10 @@ bool Window::IsLargerThan(SDL_Point bound) const {
   return width > bound.x || height > bound.y;
 }
 
-// In points: what the renderer can draw, within the desktop as it is now, but no less than the window's minimum. A
+// In points: what the renderer can draw, within `desktop` as it is now, but no less than the window's minimum. A
 // desktop smaller than that leaves the window no size that fits: its minimum is then the one to keep to, and a maximum
 // below the minimum would be no size at all.
-SDL_Point Window::Bound() const {
-  const SDL_Point desktop = DesktopSize(window.get());
+SDL_Point Window::Bound(SDL_Point desktop) const {
   if (desktop.x <= 0 || desktop.y <= 0) return drawable;
   return {std::max(std::min(drawable.x, desktop.x), MinimumSize.x),
           std::max(std::min(drawable.y, desktop.y), MinimumSize.y)};
@@ -281,8 +280,7 @@ SDL_Point Window::Bound() const {
 // In points: the window's minimum, but no more than the desktop, which the window fills in full screen. The window
 // still opens at its minimum there, and comes back to it, but a window manager may keep it to its least size in full
 // screen too.
-SDL_Point Window::Least() const {
-  const SDL_Point desktop = DesktopSize(window.get());
+SDL_Point Window::Least(SDL_Point desktop) {
   if (desktop.x <= 0 || desktop.y <= 0) return MinimumSize;
   return {std::min(MinimumSize.x, desktop.x), std::min(MinimumSize.y, desktop.y)};
 }
@@ -298,12 +296,13 @@ void Window::LayOut() {
   const float points = std::max(pixelsPerPoint, 1.0F);
   drawable = {static_cast<int>(static_cast<float>(largest.x) / points),
               static_cast<int>(static_cast<float>(largest.y) / points)};
-  const SDL_Point bound = Bound();
+  const SDL_Point desktop = DesktopSize(window.get());
+  const SDL_Point bound = Bound(desktop);
   // A size beyond the desktop is no size to come back to.
   if (!IsFullScreen() && width > 0 && height > 0 && width <= bound.x && height <= bound.y) {
     windowed = SDL_Point{width, height};
   }
-  const SDL_Point least = Least();
+  const SDL_Point least = Least(desktop);
   if (bound.x == maximum.x && bound.y == maximum.y && least.x == minimum.x && least.y == minimum.y) return;
   minimum = least;
   maximum = bound;

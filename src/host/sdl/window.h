@@ -43,8 +43,8 @@ class Window {
   static int HoldBackTooLarge(void* self, SDL_Event* event);
   bool IsTooLarge() const;
   bool IsLargerThan(SDL_Point bound) const;
-  SDL_Point Bound() const;
-  SDL_Point Least() const;
+  SDL_Point Bound(SDL_Point desktop) const;
+  static SDL_Point Least(SDL_Point desktop);
   void SwitchFullScreen();
   void LeaveFullScreen();
   void BringBackWithin();
